@@ -1,0 +1,17 @@
+#pragma once
+// One place for diagnostic lines: everything goes to standard error, and tests can
+// capture what was written to check that a fault was reported.
+#include <string>
+#include <string_view>
+
+namespace Log {
+void Info(std::string_view line);
+void Warn(std::string_view line);
+void Error(std::string_view line);
+
+// Lines are also kept here while capturing is on (tests read them back).
+void StartCapture();
+std::string StopCapture();
+// Silences standard error (tests that expect noise).
+void SetQuiet(bool quiet);
+}  // namespace Log
