@@ -1,0 +1,43 @@
+#pragma once
+// What one frame draws, in order, in pixels of the 1080 x 1920 reference screen with
+// the origin at the top left (y down). Backends only replay it.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+constexpr float kReferenceWidth = 1080.0f;
+constexpr float kReferenceHeight = 1920.0f;
+
+enum class TextAlign : uint8_t { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct DrawCommand {
+  enum class Kind : uint8_t { Quad, Text } kind = Kind::Quad;
+  // Quad: a texture region drawn centred at (x, y) with size (w, h), rotated
+  // clockwise by angle degrees about its centre. texture < 0 draws a flat colour.
+  int texture = -1;
+  float srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+  float x = 0, y = 0, w = 0, h = 0;
+  float angle = 0;
+  Color color;
+  bool flipX = false, flipY = false;
+  // Text: drawn inside the box centred at (x, y) of size (w, h).
+  std::string_view text;
+  float fontSize = 0;
+  TextAlign align = TextAlign::MiddleCenter;
+  bool bold = false;
+  float lineSpacing = 1.0f;
+};
+
+class DrawList {
+ public:
+  DrawList() { commands_.reserve(4096); }
+  void Clear() { commands_.clear(); }
+  void Add(const DrawCommand& c) { commands_.push_back(c); }
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+  size_t size() const { return commands_.size(); }
+
+ private:
+  std::vector<DrawCommand> commands_;
+};

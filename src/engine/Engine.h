@@ -1,0 +1,160 @@
+#pragma once
+// The frame loop and everything it drives: components and their lifecycle, fixed steps,
+// contacts, coroutines, tweens, scenes and drawing. One Engine runs at a time; game code
+// reaches it through the static facades (Time, Input, SceneManager, ...).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/CoroutineScheduler.h"
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/Physics2D.h"
+#include "engine/SceneManager.h"
+
+class Component;
+class GameObject;
+class Scene;
+class SpriteRenderer;
+class Canvas;
+class Camera;
+
+// Extra sources of input besides the device (the script player, the autopilot).
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  virtual void Poll(std::vector<InputEvent>& out) = 0;
+};
+
+// Hooks for engine parts that live in their own files (UI events, tweens).
+using FrameHook = void (*)();
+
+class Engine {
+ public:
+  static constexpr float kFixedDeltaTime = 0.02f;
+
+  explicit Engine(Backend& backend);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  static Engine& Current();
+  static bool exists();
+
+  // One whole frame: input, fixed steps, Update, coroutines, tweens, LateUpdate, draw.
+  void Frame();
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+  // Tells every component the application quits (closing the window, --seconds, quit).
+  void Quit();
+  void SendApplicationPause(bool paused);
+
+  Backend& backend() { return backend_; }
+  Input& input() { return input_; }
+  CoroutineScheduler& coroutines() { return coroutines_; }
+  Physics2D& physics() { return physics_; }
+  const DrawList& lastFrame() const { return drawList_; }
+  void AddInputSource(InputSource* source) { sources_.push_back(source); }
+  void SetUiInputHook(FrameHook hook) { uiHook_ = hook; }
+  void SetTweenHook(FrameHook hook) { tweenHook_ = hook; }
+  void SetTweenResetHook(FrameHook hook) { tweenResetHook_ = hook; }
+  FrameHook tweenResetHook() const { return tweenResetHook_; }
+
+  // Time.
+  float deltaTime() const { return inFixed_ ? kFixedDeltaTime : deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  float time() const { return static_cast<float>(frameTime_); }
+  float fixedTime() const { return static_cast<float>(fixedTime_); }
+  uint64_t frameCount() const { return frameCount_; }
+  uint64_t fixedStepCount() const { return stepCount_; }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  int targetFrameRate = 60;
+
+  // Objects and scenes.
+  GameObject* CreateObject(std::string name, Transform* parent);
+  void DestroyLater(GameObject* object);
+  GameObject* Find(std::string_view name) const;
+  Scene* activeScene() const { return active_.get(); }
+  Scene* persistentScene() const { return persistent_.get(); }
+  void RegisterScene(int index, const char* name, SceneBuilder build);
+  void ClearScenes() { builders_.clear(); }
+  void LoadScene(int index);           // at the end of this frame
+  void LoadSceneNow(int index);        // at once (start-up and tests)
+  AsyncOperation* LoadSceneAsync(int index);
+  void KeepAcrossLoads(GameObject* object);
+
+  // While building a scene or a template, Awake waits until the whole thing exists.
+  void BeginDeferAwake() { ++deferDepth_; }
+  void EndDeferAwake();
+
+  // Component bookkeeping (called by GameObject and Component).
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void QueueAwake(Component* c);
+  void QueueStart(Component* c) { pendingStart_.push_back(c); }
+  bool deferringAwake() const { return deferDepth_ > 0; }
+
+  // Renderers register themselves so drawing does not search the scene.
+  void AddSprite(SpriteRenderer* s) { sprites_.push_back(s); }
+  void RemoveSprite(SpriteRenderer* s);
+  void AddCanvas(Canvas* c) { canvases_.push_back(c); }
+  void RemoveCanvas(Canvas* c);
+  Camera* mainCamera = nullptr;
+  // Share of the way from the last fixed step to the next, for drawing.
+  float interpolationAlpha() const;
+
+ private:
+  void ReadInput();
+  void FixedStep();
+  void RunPendingStarts();
+  void EachComponent(void (Component::*hook)());
+  void EndOfFrame();
+  void SwapScene(int index);
+  void AdvanceAsyncLoad();
+  void Render();
+
+  Backend& backend_;
+  Input input_;
+  CoroutineScheduler coroutines_;
+  Physics2D physics_;
+  DrawList drawList_;
+  std::vector<InputSource*> sources_;
+  std::vector<InputEvent> events_, appEvents_;
+  FrameHook uiHook_ = nullptr;
+  FrameHook tweenHook_ = nullptr;
+  FrameHook tweenResetHook_ = nullptr;
+
+  std::vector<Component*> registry_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> awakeQueue_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<SpriteRenderer*> sprites_;
+  std::vector<Canvas*> canvases_;
+  int deferDepth_ = 0;
+
+  struct Builder {
+    int index;
+    const char* name;
+    SceneBuilder build;
+  };
+  std::vector<Builder> builders_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  int pendingLoad_ = -1;
+  std::unique_ptr<AsyncOperation> async_;
+  int asyncIndex_ = -1;
+  float asyncElapsed_ = 0;
+
+  double lastNow_ = -1;
+  double frameTime_ = 0;
+  double fixedTime_ = 0;
+  float deltaTime_ = 0;
+  float unscaledDeltaTime_ = 0;
+  float timeScale_ = 1;
+  uint64_t frameCount_ = 0;
+  uint64_t stepCount_ = 0;
+  bool inFixed_ = false;
+  bool quitRequested_ = false;
+  bool quitSent_ = false;
+};

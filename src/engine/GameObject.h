@@ -1,0 +1,100 @@
+#pragma once
+// A named thing in a scene: tag, layer, active flag, a Transform and its components.
+// Objects are owned by their scene; everyone else holds plain pointers that stay valid
+// for the scene's life.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Transform.h"
+
+class Component;
+class Scene;
+
+class GameObject {
+ public:
+  explicit GameObject(std::string objectName);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene* scene() const { return scene_; }
+
+  // Creates an object in the scene being built or the active scene.
+  static GameObject* Create(std::string name, Transform* parent = nullptr);
+  static GameObject* Create(std::string name, GameObject* parent) {
+    return Create(std::move(name), parent ? &parent->transform() : nullptr);
+  }
+  // Removed at the end of the frame, with all its children.
+  static void Destroy(GameObject* object);
+  // Finds an active object by name in the loaded scenes.
+  static GameObject* Find(std::string_view name);
+  bool destroyed() const { return pendingDestroy_; }
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  void SetActive(bool active);
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+
+  // Set by the transform when the parent changes.
+  void OnParentChanged();
+
+ private:
+  friend class Scene;
+  friend class Engine;
+  void Attach(std::unique_ptr<Component> c);
+  void RefreshActive();
+  void EnableComponents();
+  void DisableComponents();
+  void MarkDestroy();
+
+  Transform transform_{this};
+  std::vector<std::unique_ptr<Component>> components_;
+  Scene* scene_ = nullptr;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool pendingDestroy_ = false;
+};
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (Transform* c : transform_.children())
+    if (T* t = c->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  for (Transform* c : transform_.children()) c->gameObject()->GetComponentsInChildren<T>(out, includeInactive);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Draws a sprite at its object's place in the world, tinted, flipped, in sorting order.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+struct Sprite;
+
+class SpriteRenderer : public Component {
+ public:
+  SpriteRenderer();
+  ~SpriteRenderer() override;
+  const Sprite* sprite = nullptr;
+  Color color;
+  bool flipX = false, flipY = false;
+  int sortingOrder = 0;
+  // When set, the sprite is stretched to this world size instead of its natural one.
+  Vector2 drawSize{0, 0};
+  uint32_t creationOrder() const { return order_; }
+
+ private:
+  uint32_t order_;
+};
+
+// The world camera: orthographic, centred on its object, half height orthographicSize.
+class Camera : public Component {
+ public:
+  float orthographicSize = 9.6f;
+  Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
+  void Awake() override;
+  void OnDestroy() override;
+  static Camera* main();
+  float pixelsPerUnit() const;
+  // Screen points are reference pixels with the origin at the bottom left.
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+};

@@ -1,0 +1,6 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }

@@ -1,0 +1,55 @@
+#pragma once
+// The backend for tests, bots and benchmarks: no window and no sound, frames of exactly
+// 1/60 s, and a record of what would have been drawn and played.
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+
+class HeadlessBackend : public Backend {
+ public:
+  bool headless() const override { return true; }
+  double Now() override;
+  void PollEvents(std::vector<InputEvent>& out) override;
+  TextureInfo LoadTexture(const std::string& file) override;
+  void Present(const DrawList& frame) override;
+  int LoadClip(const std::string& file) override;
+  float ClipLength(int clip) override;
+  int PlayClip(int clip, bool loop, float volume) override;
+  void StopVoice(int voice) override;
+  void PauseVoice(int voice, bool paused) override;
+  void SetVoiceVolume(int voice, float volume) override;
+  bool VoicePlaying(int voice) override;
+
+  // Tests push device events here as a person would produce them.
+  void Push(const InputEvent& e) { pending_.push_back(e); }
+  uint64_t frames() const { return frames_; }
+  size_t lastDrawCount() const { return lastDrawCount_; }
+  size_t textDrawCount() const { return lastTextCount_; }
+  // Every clip started, by file name, in order.
+  const std::vector<std::string>& played() const { return played_; }
+  void ClearPlayed() { played_.clear(); }
+  const std::string& clipFile(int clip) const { return clips_[static_cast<size_t>(clip)].file; }
+
+ private:
+  struct Clip {
+    std::string file;
+    float length;
+  };
+  struct Voice {
+    int clip;
+    bool loop, paused, stopped;
+    double startedAt;
+    double pausedFor;
+  };
+  double Seconds() const { return static_cast<double>(frames_) / 60.0; }
+  uint64_t frames_ = 0;
+  bool started_ = false;
+  std::vector<InputEvent> pending_;
+  std::vector<Clip> clips_;
+  std::vector<Voice> voices_;
+  std::vector<std::string> played_;
+  int nextTexture_ = 0;
+  size_t lastDrawCount_ = 0;
+  size_t lastTextCount_ = 0;
+};

@@ -1,0 +1,141 @@
+// The order of a frame, the fixed-step clock and component lifecycle.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* what) {
+    if (journal) journal->push_back(tag_ + ":" + what);
+  }
+  std::string tag_;
+};
+
+class FrameLoopTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    journal = &log_;
+  }
+  void TearDown() override {
+    journal = nullptr;
+    EngineTest::TearDown();
+  }
+  std::vector<std::string> log_;
+};
+
+TEST_F(FrameLoopTest, CallbacksRunInFrameOrder) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Recorder>("a");
+  // Frame 1 has no elapsed time; frame 2 is 1/60 s in: no fixed step is due until 0.02 s.
+  RunFrames(3);
+  const std::vector<std::string> expected = {
+      "a:Awake",  "a:OnEnable", "a:Start",       "a:Update", "a:LateUpdate", "a:Update",
+      "a:LateUpdate", "a:FixedUpdate", "a:Update", "a:LateUpdate"};
+  EXPECT_EQ(log_, expected);
+}
+
+TEST_F(FrameLoopTest, AwakeWaitsUntilABuiltTreeIsWhole) {
+  engine_->BeginDeferAwake();
+  GameObject* parent = GameObject::Create("p");
+  parent->AddComponent<Recorder>("p");
+  GameObject* child = GameObject::Create("c", parent);
+  child->AddComponent<Recorder>("c");
+  EXPECT_TRUE(log_.empty());
+  engine_->EndDeferAwake();
+  const std::vector<std::string> expected = {"p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable"};
+  EXPECT_EQ(log_, expected);
+}
+
+TEST_F(FrameLoopTest, InactiveObjectAwakesOnFirstActivation) {
+  engine_->BeginDeferAwake();
+  GameObject* go = GameObject::Create("x");
+  go->AddComponent<Recorder>("x");
+  go->SetActive(false);
+  engine_->EndDeferAwake();
+  EXPECT_TRUE(log_.empty());
+  go->SetActive(true);
+  go->SetActive(false);
+  const std::vector<std::string> expected = {"x:Awake", "x:OnEnable", "x:OnDisable"};
+  EXPECT_EQ(log_, expected);
+}
+
+TEST_F(FrameLoopTest, DeactivatingAParentDisablesChildren) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", parent);
+  child->AddComponent<Recorder>("c");
+  log_.clear();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  parent->SetActive(true);
+  const std::vector<std::string> expected = {"c:OnDisable", "c:OnEnable"};
+  EXPECT_EQ(log_, expected);
+}
+
+TEST_F(FrameLoopTest, DestroyHappensAtTheEndOfTheFrame) {
+  GameObject* go = GameObject::Create("d");
+  go->AddComponent<Recorder>("d");
+  RunFrames(1);
+  log_.clear();
+  GameObject::Destroy(go);
+  EXPECT_TRUE(log_.empty());
+  RunFrames(1);
+  // It still takes part in the frame it was destroyed in.
+  const std::vector<std::string> expected = {"d:Update", "d:LateUpdate", "d:OnDisable", "d:OnDestroy"};
+  EXPECT_EQ(log_, expected);
+  EXPECT_EQ(GameObject::Find("d"), nullptr);
+}
+
+// Counts the fixed steps that happen in each frame.
+class StepCounter : public Component {
+ public:
+  int steps = 0;
+  float summed = 0;
+  void FixedUpdate() override {
+    ++steps;
+    summed += Time::deltaTime();
+  }
+};
+
+TEST_F(FrameLoopTest, FiveFixedStepsEverySixFramesAtSixtyHertz) {
+  auto* counter = GameObject::Create("s")->AddComponent<StepCounter>();
+  RunFrames(1);  // the first frame starts the clock
+  struct Case {
+    int frames;
+    int steps;
+  };
+  for (const Case c : {Case{6, 5}, Case{60, 50}, Case{600, 500}}) {
+    const int before = counter->steps;
+    RunFrames(c.frames);
+    EXPECT_EQ(counter->steps - before, c.steps) << c.frames << " frames";
+  }
+}
+
+TEST_F(FrameLoopTest, FiftyFixedStepsSumToJustBelowOneInSinglePrecision) {
+  float sum = 0;
+  for (int i = 0; i < 50; ++i) sum += Time::fixedDeltaTime();
+  EXPECT_LT(sum, 1.0f);
+  EXPECT_GT(sum, 0.9999f);
+  // The step that reaches 1.0 is the 51st.
+  sum += Time::fixedDeltaTime();
+  EXPECT_GE(sum, 1.0f);
+}
+}  // namespace
