@@ -229,6 +229,7 @@ void Engine::FixedStep() {
   if (mainCamera != nullptr) mainCamera->transform().RecordFixedStep();
   for (SpriteRenderer* s : sprites_)
     if (s->transform().interpolate && s->gameObject()->activeInHierarchy()) s->transform().RecordFixedStep();
+  if (fixedHook_) fixedHook_();
 }
 
 float Engine::interpolationAlpha() const {

@@ -58,6 +58,8 @@ class Engine {
   void SetUiInputHook(FrameHook hook) { uiHook_ = hook; }
   void SetTweenHook(FrameHook hook) { tweenHook_ = hook; }
   void SetTweenResetHook(FrameHook hook) { tweenResetHook_ = hook; }
+  // Called after every fixed step (the trace writer).
+  void SetFixedStepHook(FrameHook hook) { fixedHook_ = hook; }
   FrameHook tweenResetHook() const { return tweenResetHook_; }
 
   // Time.
@@ -124,6 +126,7 @@ class Engine {
   FrameHook uiHook_ = nullptr;
   FrameHook tweenHook_ = nullptr;
   FrameHook tweenResetHook_ = nullptr;
+  FrameHook fixedHook_ = nullptr;
 
   std::vector<Component*> registry_;
   std::vector<Component*> pendingStart_;

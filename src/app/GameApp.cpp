@@ -1,0 +1,174 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "app/ScriptPlayer.h"
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/FileSystem.h"
+#include "engine/JsonWriter.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "scenes/GameSetup.h"
+
+namespace {
+std::FILE* traceFile = nullptr;
+std::string traceLine;
+
+double GameSeconds() { return Engine::exists() ? static_cast<double>(Engine::Current().time()) : 0.0; }
+
+void WriteTraceLine() {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("step").Int(static_cast<int64_t>(Time::fixedStepCount()));
+  json.Key("time").Float(Time::fixedTime());
+  json.Key("run");
+  GameSetup::WriteTraceRun(json);
+  json.EndObject();
+  traceLine = json.Take();
+  traceLine.push_back('\n');
+  std::fwrite(traceLine.data(), 1, traceLine.size(), traceFile);
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text << '\n';
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "uprush: cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string DumpState(Engine& engine) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("time").Float(engine.time());
+  json.Key("frame").Int(static_cast<int64_t>(engine.frameCount()));
+  json.Key("step").Int(static_cast<int64_t>(engine.fixedStepCount()));
+  json.Key("scene").Int(engine.activeScene() ? engine.activeScene()->buildIndex() : -1);
+  GameSetup::WriteDumpSections(json);
+  json.EndObject();
+  return json.Take();
+}
+
+int WriteCatalogueFile(const std::string& path) {
+  JsonWriter json;
+  json.BeginObject();
+  GameSetup::WriteCatalogue(json);
+  json.EndObject();
+  return WriteTextFile(path, json.Take()) ? 0 : 1;
+}
+
+bool SetUpClock(const Options& o) {
+  if (o.clock.empty()) {
+    if (o.headless) DateTime::SetFixedClock(DateTime(2026, 1, 1, 9, 0, 0), &GameSeconds);
+    return true;
+  }
+  DateTime start;
+  if (!DateTime::TryParse(o.clock, start)) {
+    std::fprintf(stderr, "uprush: --clock needs \"YYYY-MM-DD HH:MM:SS\", not '%s'\n%s", o.clock.c_str(), UsageText());
+    return false;
+  }
+  DateTime::SetFixedClock(start, &GameSeconds);
+  return true;
+}
+
+bool LoadScript(const Options& o, std::vector<ScriptEvent>& events) {
+  if (o.scriptFile.empty()) return true;
+  std::ifstream in(o.scriptFile, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "uprush: cannot read script %s\n", o.scriptFile.c_str());
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!ScriptPlayer::Parse(text.str(), events, error)) {
+    std::fprintf(stderr, "uprush: %s: %s\n", o.scriptFile.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+void TakeScreenshots(Options& o, Engine& engine) {
+  for (Screenshot& s : o.screenshots) {
+    if (s.taken || engine.time() < s.time) continue;
+    s.taken = true;
+    if (!engine.backend().SaveScreenshot(s.file)) Log::Warn("screenshot not saved: " + s.file);
+  }
+}
+
+bool TimeIsUp(const Options& o, const Engine& engine) {
+  if (o.seconds && engine.time() >= *o.seconds) return true;
+  if (o.frames && engine.frameCount() >= *o.frames) return true;
+  return false;
+}
+
+// Keeps a window from spinning faster than the target rate when vsync is missing.
+void PaceFrame(std::chrono::steady_clock::time_point& next, int fps) {
+  using namespace std::chrono;
+  const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / (fps > 0 ? fps : 60)));
+  next += period;
+  const auto now = steady_clock::now();
+  if (next > now) {
+    std::this_thread::sleep_until(next);
+  } else if (now - next > period * 4) {
+    next = now;
+  }
+}
+}  // namespace
+
+int RunGame(const Options& optionsIn, Backend& backend) {
+  Options o = optionsIn;
+  if (!SetUpClock(o)) return 2;
+  std::vector<ScriptEvent> events;
+  if (!LoadScript(o, events)) return 2;
+  FileSystem::SetPersistentDataPath(o.dataDir.empty() ? FileSystem::DefaultDataDir() : o.dataDir);
+  Random::InitState(o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  if (!o.catalogueFile.empty()) return WriteCatalogueFile(o.catalogueFile);
+
+  Engine engine(backend);
+  ScriptPlayer script(std::move(events), &GameSetup::ClickButton);
+  engine.AddInputSource(&script);
+  if (!o.traceFile.empty()) {
+    traceFile = std::fopen(o.traceFile.c_str(), "wb");
+    if (traceFile == nullptr) {
+      std::fprintf(stderr, "uprush: cannot write %s\n", o.traceFile.c_str());
+      return 2;
+    }
+    engine.SetFixedStepHook(&WriteTraceLine);
+  }
+  engine.LoadSceneNow(GameSetup::RegisterScenes());
+  if (o.autopilot) GameSetup::EnableAutopilot();
+
+  int status = 0;
+  auto next = std::chrono::steady_clock::now();
+  while (!engine.quitRequested()) {
+    engine.Frame();
+    TakeScreenshots(o, engine);
+    if (script.failed()) {
+      std::fprintf(stderr, "uprush: %s: %s\n", o.scriptFile.c_str(), script.failure().c_str());
+      status = 3;
+      break;
+    }
+    if (TimeIsUp(o, engine)) break;
+    if (!backend.headless()) PaceFrame(next, engine.targetFrameRate);
+  }
+  engine.Quit();
+  if (traceFile != nullptr) {
+    std::fclose(traceFile);
+    traceFile = nullptr;
+  }
+  if (!o.dumpFile.empty() && !WriteTextFile(o.dumpFile, DumpState(engine))) status = status ? status : 1;
+  return status;
+}

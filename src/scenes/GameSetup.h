@@ -1,0 +1,21 @@
+#pragma once
+// What the app needs from the game, in one place: registering the scenes, the sections
+// of the state dump and the trace, the catalogue dump, the autopilot and scripted clicks.
+#include <string>
+
+class JsonWriter;
+
+namespace GameSetup {
+// Registers every scene builder and template; returns the index of the first scene.
+int RegisterScenes();
+// Writes the game's sections of the final state ("run", "inventory", ...) into the open object.
+void WriteDumpSections(JsonWriter& json);
+// Writes the "run" object of one trace line.
+void WriteTraceRun(JsonWriter& json);
+// Writes the catalogues into the open object.
+void WriteCatalogue(JsonWriter& json);
+// Turns on the self-steering player.
+void EnableAutopilot();
+// Presses the active, interactable button with this object name.
+bool ClickButton(const std::string& name);
+}  // namespace GameSetup
