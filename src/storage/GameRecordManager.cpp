@@ -1,8 +1,6 @@
 #include "storage/GameRecordManager.h"
 
 #include <algorithm>
-#include <bit>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -12,18 +10,10 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "storage/TamperSeal.h"
 
 namespace {
 std::unique_ptr<GameRecordManager> instance;
-
-// Mixed into the seal so that a memory editor cannot recompute it from the fields alone.
-const uint32_t kSealKey = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
-
-uint32_t Mix(uint32_t hash, uint32_t word) {
-  hash ^= word;
-  hash *= 0x01000193u;
-  return hash ^ (hash >> 15);
-}
 
 // A value read from the file that is not a usable distance or state (not a number,
 // infinite, or below 0) counts as 0.
@@ -50,14 +40,14 @@ std::string GameRecordManager::GetSaveFilePath() const {
 }
 
 uint32_t GameRecordManager::Checksum() const {
-  uint32_t hash = 0x811C9DC5u ^ kSealKey;
-  hash = Mix(hash, static_cast<uint32_t>(seed));
-  hash = Mix(hash, std::bit_cast<uint32_t>(distance));
-  for (float v : stageDistance) hash = Mix(hash, std::bit_cast<uint32_t>(v));
-  for (float v : dailyQuests) hash = Mix(hash, std::bit_cast<uint32_t>(v));
-  for (float v : weekQuests) hash = Mix(hash, std::bit_cast<uint32_t>(v));
-  for (float v : mainQuests) hash = Mix(hash, std::bit_cast<uint32_t>(v));
-  return Mix(hash, kSealKey);
+  TamperSeal s;
+  s.Add(seed);
+  s.Add(distance);
+  for (float v : stageDistance) s.Add(v);
+  for (float v : dailyQuests) s.Add(v);
+  for (float v : weekQuests) s.Add(v);
+  for (float v : mainQuests) s.Add(v);
+  return s.Value();
 }
 
 void GameRecordManager::Guard() {
