@@ -75,11 +75,5 @@ std::string FormatF0(float value) {
   return value < 0 ? "-" + whole : whole;
 }
 
-std::string FormatGeneral(float value) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*g", kSignificantDigits, static_cast<double>(value));
-  return buffer;
-}
-
 std::string Join(float progress, float target) { return FormatF0(progress) + "/" + FormatF0(target); }
 }  // namespace ProgressText

@@ -9,8 +9,6 @@ namespace ProgressText {
 // (2.5 -> "3", 123456789 -> "123456800"). A value that rounds to zero prints "0", never
 // "-0"; NaN and infinities print "NaN", "Infinity", "-Infinity".
 std::string FormatF0(float value);
-// A float as the default number text of a log line: at most 7 significant digits.
-std::string FormatGeneral(float value);
 // "progress/target", each through FormatF0 (e.g. "0/3855").
 std::string Join(float progress, float target);
 }  // namespace ProgressText

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Log.h"
 #include "progression/ProgressText.h"
+#include "storage/Localization.h"
 
 namespace {
 constexpr const char* kNotLockedError = "Stage Data is not Locked";
+constexpr const char* kProgressLog = "진행도 >>.{0}   >> MAX  {1}";
 // The progress text is rebuilt once more than this much progress has gathered.
 constexpr float kProgressTextRefreshStep = 1.0f;
 
@@ -48,8 +51,9 @@ void QuestData::IncreaseProgress(QuestClearCondition condition, float value) {
   if (target <= 0.0f || progresses_[i] > target) return;
   const float before = progresses_[i];
   progresses_[i] += value;
-  Log::Info("진행도 >>." + ProgressText::FormatGeneral(progresses_[i]) + "   >> MAX  " +
-            ProgressText::FormatGeneral(target));
+  const std::string numbers[] = {Localization::ArgumentText(progresses_[i]),
+                                 Localization::ArgumentText(target)};
+  Log::Info(Localization::Format(kProgressLog, numbers));
   progresses_[i] = std::min(progresses_[i], target);
   // Only what the condition counted goes into the total, so that overshooting one condition
   // never completes a quest whose other conditions are still open.

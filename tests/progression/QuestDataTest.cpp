@@ -209,6 +209,7 @@ TEST(QuestDataTest, RewardMarkClearsOnlyBeforeLocking) {
 }
 
 TEST(QuestDataTest, TargetsOfSeveralConditionsAddUp) {
+  Log::SetQuiet(true);
   auto quest = QuestDataBuilder::New()
                    .AddClearCondition(QC::KILL_VAZIR, 3.0f)
                    .AddClearCondition(QC::EARN_GOLD, 7.0f)
@@ -220,7 +221,11 @@ TEST(QuestDataTest, TargetsOfSeveralConditionsAddUp) {
   quest->IncreaseProgress(QC::KILL_VAZIR, 5.0f);
   EXPECT_FLOAT_EQ(quest->GetCurrentQuestState(), 3.0f);
   EXPECT_FALSE(quest->IsQuestCleared());
+  // Overshooting the kills again must not stand in for the missing gold.
+  quest->IncreaseProgress(QC::KILL_VAZIR, 5.0f);
+  EXPECT_FALSE(quest->IsQuestCleared());
   quest->IncreaseProgress(QC::EARN_GOLD, 7.0f);
   EXPECT_TRUE(quest->IsQuestCleared());
+  Log::SetQuiet(false);
 }
 }  // namespace

@@ -144,12 +144,11 @@ TEST_F(ProgressionTest, IsCleardStoresTheUnlockOnceAndSavesIt) {
   SetTotalDistance(3855.0f);
   auto stage = StageProperties::Instance().BuildStageData("i-2");
   EXPECT_TRUE(stage->IsCleard());
+  PlayerPrefs::ResetForTests();  // read back from the file: the store was saved
   EXPECT_EQ(PlayerPrefs::GetInt("i-2"), 1);
   // Announced in between: a second IsCleard must not write 1 over the 2.
   EXPECT_TRUE(stage->ShowUnlockPannel());
   EXPECT_TRUE(stage->IsCleard());
-  EXPECT_EQ(PlayerPrefs::GetInt("i-2"), 2);
-  // Both writes reached the file.
   PlayerPrefs::ResetForTests();
   EXPECT_EQ(PlayerPrefs::GetInt("i-2"), 2);
 }
