@@ -38,10 +38,13 @@ void Input::Reset() {
 
 void Input::BeginFrame(std::vector<InputEvent>& events, std::vector<InputEvent>& appEvents) {
   backDown_ = false;
-  for (Finger& f : fingers_) {
+  std::array<bool, kMaxFingers> changed{};
+  for (size_t i = 0; i < fingers_.size(); ++i) {
+    Finger& f = fingers_[i];
     f.previous = f.position;
     f.active = false;
     if (f.endPending) {
+      changed[i] = true;  // this frame reports the release held back last frame
       f.endPending = false;
       f.down = false;
       f.phase = TouchPhase::Ended;
@@ -56,7 +59,6 @@ void Input::BeginFrame(std::vector<InputEvent>& events, std::vector<InputEvent>&
     events.insert(events.begin(), carry_.begin(), carry_.end());
     carry_.clear();
   }
-  std::array<bool, kMaxFingers> changed{};
   for (size_t i = 0; i < events.size(); ++i) {
     const InputEvent& e = events[i];
     const bool pointer = e.type == InputEvent::Type::Down || e.type == InputEvent::Type::Move ||
@@ -73,7 +75,8 @@ void Input::BeginFrame(std::vector<InputEvent>& events, std::vector<InputEvent>&
       if (f.down && !f.endPending) f.position = pos;
       continue;
     }
-    if (changed[static_cast<size_t>(e.finger)] && !(e.type == InputEvent::Type::Up && f.phase == TouchPhase::Began)) {
+    if (changed[static_cast<size_t>(e.finger)] &&
+        !(e.type == InputEvent::Type::Up && f.phase == TouchPhase::Began && !f.endPending)) {
       carry_.push_back(e);  // a second press or release waits for the next frame
       continue;
     }

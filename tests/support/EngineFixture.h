@@ -26,7 +26,7 @@ class EngineTest : public ::testing::Test {
     const float end = engine_->time() + s;
     while (engine_->time() < end) engine_->Frame();
   }
-  void Touch(InputEvent::Type type, float x, float y) { backend_->Push({type, 0, x, y}); }
+  void Pointer(InputEvent::Type type, float x, float y) { backend_->Push({type, 0, x, y}); }
 
   std::unique_ptr<HeadlessBackend> backend_;
   std::unique_ptr<Engine> engine_;
