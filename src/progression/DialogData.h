@@ -1,6 +1,7 @@
 #pragma once
 // A scripted dialog of a stage: its lines in order, the condition and progress at which it
 // plays, and a read position that hands the lines out one by one.
+//
 // ConsumeDialog gives a pointer into this object (nullptr once every line was read).
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // Collects the lines of a stage dialog and turns them into one DialogData. A line added
 // without a speaker reuses the speaker and picture of the line before it.
+//
 // Built dialogs are handed out as std::shared_ptr, like the stage data that queues them.
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // One quest: its title, reward, per-condition targets and the progress made towards them.
 // Built and locked by QuestDataBuilder; once locked, setters are ignored and progress counts.
+//
 // "No value" results: std::optional for texts.
 #include <array>
 #include <cstdint>

@@ -1,7 +1,8 @@
 #pragma once
 // The quest catalogue: six daily quests (no weekly or main quests), each built afresh with
-// zero progress on demand, by number (0-5) or by id ("quest-d0" ...); anything else gives
-// nullptr. The six daily quests are also built once when the catalogue is created.
+// zero progress on demand, by number (0-5) or by id ("quest-d0" ...).
+//
+// Anything else gives nullptr. The six are also built once when the catalogue is created.
 #include <array>
 #include <memory>
 #include <string_view>

@@ -1,8 +1,9 @@
 #pragma once
-// One stage as the menus and the run see it: identifiers, display texts, clear thresholds
-// over the total distance run, and the unlock state kept in the preference store. Built and
-// locked by StageDataBuilder; once locked, setters are ignored and progress may be recorded.
-// "No value" results: std::optional for texts, nullptr std::shared_ptr for dialogs.
+// One stage as the menus and the run see it: ids, display texts, clear thresholds over the
+// total distance run, and the unlock state kept in the preference store.
+//
+// Built and locked by StageDataBuilder; once locked, setters are ignored and progress may be
+// recorded. "No value" results: std::optional for texts, a null std::shared_ptr for dialogs.
 #include <array>
 #include <cstdint>
 #include <deque>

@@ -1,0 +1,39 @@
+#include "storage/CatalogueJson.h"
+
+#include <gtest/gtest.h>
+
+#include "../engine/DataDirFixture.h"
+#include "engine/JsonWriter.h"
+
+using CatalogueJsonTest = DataDirTest;
+
+namespace {
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+}  // namespace
+
+TEST_F(CatalogueJsonTest, WritesItemsPricesAndTexts) {
+  JsonWriter json;
+  json.BeginObject();
+  WriteStorageCatalogue(json);
+  json.EndObject();
+  const std::string& out = json.str();
+
+  EXPECT_EQ(Count(out, "\"useType\":"), 31u);
+  EXPECT_EQ(Count(out, "\"levelDescriptions\":"), 7u);
+  EXPECT_NE(out.find(R"({"type":"UPGRADE_HP","useType":"NonConsume","purchaseType":"Coin","name":"HP증가",)"),
+            std::string::npos);
+  EXPECT_NE(out.find(R"({"type":"IAP_DIA_100","useType":"Consume","purchaseType":"IAP","name":"",)"),
+            std::string::npos);
+  EXPECT_NE(out.find(R"("levelDescriptions":["추가 점수 +0%","추가 점수 +0.1%",)"), std::string::npos);
+  EXPECT_NE(out.find(R"("추가 점수 +2.9%","추가 점수 +3%"])"), std::string::npos);
+  EXPECT_NE(out.find(R"("upgradePrices":[0,50,100,)"), std::string::npos);
+  EXPECT_NE(out.find(R"(500,1100,)"), std::string::npos);
+  EXPECT_NE(out.find(R"(,104500,105000],"texts":[{"key":"st-select-condi-label","text":"누적 이동 거리\n{0}m 이상 돌파"})"),
+            std::string::npos);
+  EXPECT_EQ(Count(out, "{\"key\":"), 58u);
+  EXPECT_EQ(out.substr(out.size() - 3), "}]}");
+}
