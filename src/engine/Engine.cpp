@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -260,6 +261,16 @@ void Engine::EndOfFrame() {
   }
 }
 
+namespace {
+// Microseconds since the previous mark, moving the mark forward.
+double Lap(std::chrono::steady_clock::time_point& mark) {
+  const auto now = std::chrono::steady_clock::now();
+  const double us = std::chrono::duration<double, std::micro>(now - mark).count();
+  mark = now;
+  return us;
+}
+}  // namespace
+
 void Engine::Frame() {
   const double now = backend_.Now();
   double dt = lastNow_ < 0 ? 0.0 : now - lastNow_;
@@ -271,19 +282,28 @@ void Engine::Frame() {
   ++frameCount_;
   coroutines_.BeginFrame(frameCount_);
 
+  auto mark = std::chrono::steady_clock::now();
   ReadInput();
   if (uiHook_) uiHook_();
   RunPendingStarts();
+  profile_.input = Lap(mark);
+  profile_.fixedSteps = 0;
   while (fixedTime_ + kFixedDeltaTime <= frameTime_ + kStepSlack) {
     fixedTime_ += kFixedDeltaTime;
     ++stepCount_;
+    ++profile_.fixedSteps;
     FixedStep();
   }
   RunPendingStarts();
+  profile_.fixed = Lap(mark);
   EachComponent(&Component::Update);
+  profile_.update = Lap(mark);
   coroutines_.ResumeFrame(frameCount_, deltaTime_);
+  profile_.coroutines = Lap(mark);
   if (tweenHook_) tweenHook_();
+  profile_.tweens = Lap(mark);
   EachComponent(&Component::LateUpdate);
+  profile_.late = Lap(mark);
   EndOfFrame();
   if (pendingLoad_ >= 0) {
     const int index = pendingLoad_;
@@ -291,6 +311,9 @@ void Engine::Frame() {
     SwapScene(index);
   }
   AdvanceAsyncLoad();
+  profile_.scene = Lap(mark);
   Render();
+  profile_.render = Lap(mark);
   backend_.Present(drawList_);
+  profile_.present = Lap(mark);
 }

@@ -30,6 +30,12 @@ class InputSource {
 // Hooks for engine parts that live in their own files (UI events, tweens).
 using FrameHook = void (*)();
 
+// Where the last frame's time went, in microseconds (benchmarks and the debug overlay).
+struct FrameProfile {
+  double input = 0, fixed = 0, update = 0, coroutines = 0, tweens = 0, late = 0, scene = 0, render = 0, present = 0;
+  int fixedSteps = 0;
+};
+
 class Engine {
  public:
   static constexpr float kFixedDeltaTime = 0.02f;
@@ -54,6 +60,7 @@ class Engine {
   CoroutineScheduler& coroutines() { return coroutines_; }
   Physics2D& physics() { return physics_; }
   const DrawList& lastFrame() const { return drawList_; }
+  const FrameProfile& profile() const { return profile_; }
   void AddInputSource(InputSource* source) { sources_.push_back(source); }
   void SetUiInputHook(FrameHook hook) { uiHook_ = hook; }
   void SetTweenHook(FrameHook hook) { tweenHook_ = hook; }
@@ -121,6 +128,7 @@ class Engine {
   CoroutineScheduler coroutines_;
   Physics2D physics_;
   DrawList drawList_;
+  FrameProfile profile_;
   std::vector<InputSource*> sources_;
   std::vector<InputEvent> events_, appEvents_;
   FrameHook uiHook_ = nullptr;

@@ -1,0 +1,76 @@
+// A scripted headless session must end in exactly the same state every time, on every
+// machine: same seed, same clock, same script, same dump. The recorded hash catches a
+// change in behaviour; when the game changes on purpose, update it from the message.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "engine/FileSystem.h"
+#include "engine/PlayerPrefs.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "storage/GameRecordManager.h"
+#include "storage/Inventory.h"
+
+namespace {
+// Recorded from a clean run of the session below.
+constexpr uint64_t kRecordedHash = 5038216846446475060ull;
+
+uint64_t Fnv1a(const std::string& s) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string RunSession(const std::string& tag) {
+  const std::string dir = ::testing::TempDir() + "uprush_det_" + tag;
+  std::remove((dir + "/save001.dat").c_str());
+  std::remove((dir + "/save1.dat").c_str());
+  std::remove((dir + "/prefs.dat").c_str());
+  PlayerPrefs::ResetForTests();
+  Inventory::ResetForTests();
+  GameRecordManager::ResetForTests();
+  const std::string script = dir + ".script";
+  std::ofstream(script) << "0.5 down 540 1500\n0.6 move 700 1500\n0.8 move 300 1500\n1.0 up\n"
+                           "2.0 down 540 900\n2.1 up\n3.0 pause-app\n3.5 resume-app\n";
+  Options o;
+  std::string error;
+  const std::string dump = dir + ".json";
+  EXPECT_TRUE(ParseCommandLine({"--headless", "--seed", "7", "--clock", "2026-12-23 09:00:00", "--data-dir", dir,
+                                "--script", script, "--seconds", "8", "--dump", dump},
+                               o, error))
+      << error;
+  HeadlessBackend backend;
+  EXPECT_EQ(RunGame(o, backend), 0);
+  return ReadFile(dump);
+}
+
+TEST(Determinism, AScriptedSessionAlwaysEndsInTheSameState) {
+  const std::string first = RunSession("a");
+  const std::string second = RunSession("b");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+  const uint64_t hash = Fnv1a(first);
+  if (kRecordedHash != 0) {
+    EXPECT_EQ(hash, kRecordedHash) << "the session ended differently; if the game changed on purpose, set kRecordedHash to "
+                                   << hash << "ull\n" << first;
+  } else {
+    GTEST_SKIP() << "no hash recorded yet; set kRecordedHash to " << hash << "ull";
+  }
+}
+}  // namespace
