@@ -16,7 +16,8 @@ struct Sprite {
   int texture = -1;
   int width = 0, height = 0;       // pixels
   Vector2 pivot{0.5f, 0.5f};
-  float pixelsPerUnit = 100.0f;
+  // World art is drawn at 200 pixels per world unit (a track cell of 0.5 units is 100 px).
+  float pixelsPerUnit = 200.0f;
   // Nine-slice borders in pixels (left, bottom, right, top) for stretchable panels.
   float border[4] = {0, 0, 0, 0};
   Vector2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }

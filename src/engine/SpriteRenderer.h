@@ -24,7 +24,8 @@ class SpriteRenderer : public Component {
 // The world camera: orthographic, centred on its object, half height orthographicSize.
 class Camera : public Component {
  public:
-  float orthographicSize = 9.6f;
+  // The track spans x = -2 .. 2; this shows 4.5 x 8 world units.
+  float orthographicSize = 4.0f;
   Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
   void Awake() override;
   void OnDestroy() override;
