@@ -48,6 +48,11 @@ void AudioMasterManager::Start() {
   LoadClips();
 }
 
+// The engine ending frees objects without OnDestroy; the instance must not outlive them.
+AudioMasterManager::~AudioMasterManager() {
+  if (instance == this) instance = nullptr;
+}
+
 void AudioMasterManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

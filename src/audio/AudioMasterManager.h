@@ -38,6 +38,7 @@ class AudioMasterManager : public Component {
   const AudioClip* bonus_time_bgm = nullptr;
   const AudioClip* bgm_1 = nullptr;  // declared, never loaded
 
+  ~AudioMasterManager() override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -81,6 +81,11 @@ void AudioSFXManager::Start() {
   LoadClips();
 }
 
+// The engine ending frees objects without OnDestroy; the instance must not outlive them.
+AudioSFXManager::~AudioSFXManager() {
+  if (instance == this) instance = nullptr;
+}
+
 void AudioSFXManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

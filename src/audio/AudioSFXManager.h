@@ -72,6 +72,7 @@ class AudioSFXManager : public Component {
   const AudioClip* sfx_stageUnlock_done = nullptr;
   const AudioClip* sfx_locker_shake = nullptr;
 
+  ~AudioSFXManager() override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
