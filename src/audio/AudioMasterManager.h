@@ -24,6 +24,8 @@ class AudioMasterManager : public Component {
 
   static inline AudioMasterManager* instance = nullptr;
 
+  // The audio source on this object (added at Start if there is none): give each manager
+  // an object of its own, so that music and effects never share one source.
   AudioSource* source = nullptr;
   bool isPausedBGM = false;
 

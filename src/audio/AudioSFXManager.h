@@ -25,6 +25,8 @@ class AudioSFXManager : public Component {
 
   static inline AudioSFXManager* instance = nullptr;
 
+  // The audio source on this object (added at Start if there is none): give each manager
+  // an object of its own, so that music and effects never share one source.
   AudioSource* source = nullptr;
   bool isPausedBGM = false;  // declared, not used
 
