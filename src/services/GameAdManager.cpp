@@ -1,0 +1,10 @@
+#include "services/GameAdManager.h"
+
+void GameAdManager::Awake() {
+  // TODO(#9): keep one manager across scene loads and load the advertisements.
+  instance = this;
+}
+
+void GameAdManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
