@@ -25,7 +25,9 @@ constexpr std::array<M::Track, 9> kTracks{{
 }};
 }  // namespace
 
-std::span<const AudioMasterManager::Track> AudioMasterManager::Tracks() { return kTracks; }
+std::span<const AudioMasterManager::Track> AudioMasterManager::Tracks() {
+  return kTracks;
+}
 
 void AudioMasterManager::Awake() {
   if (instance != nullptr && instance != this) {
@@ -75,15 +77,33 @@ void AudioMasterManager::PlayBGM(const AudioClip* clip) {
   source->Play();
 }
 
-void AudioMasterManager::PlayLoadingIntro() { PlayBGM(loading_bgm); }
-void AudioMasterManager::PlayDefaultMenuBGM() { PlayBGM(default_menu_bgm); }
-void AudioMasterManager::PlayUpgradeMenuBGM() { PlayBGM(upgrade_menu_bgm); }
-void AudioMasterManager::PlayShopMenuBGM() { PlayBGM(shop_menu_bgm); }
-void AudioMasterManager::PlaySettingMenuBGM() { PlayBGM(setting_menu_bgm); }
-void AudioMasterManager::PlayStageSelectMenuBGM() { PlayBGM(stage_select_menu_bgm); }
-void AudioMasterManager::PlayStage1BGM() { PlayBGM(stage1_bgm); }
-void AudioMasterManager::PlayStage2BGM() { PlayBGM(stage2_bgm); }
-void AudioMasterManager::PlayBonusTimeBGM() { PlayBGM(bonus_time_bgm); }
+void AudioMasterManager::PlayLoadingIntro() {
+  PlayBGM(loading_bgm);
+}
+void AudioMasterManager::PlayDefaultMenuBGM() {
+  PlayBGM(default_menu_bgm);
+}
+void AudioMasterManager::PlayUpgradeMenuBGM() {
+  PlayBGM(upgrade_menu_bgm);
+}
+void AudioMasterManager::PlayShopMenuBGM() {
+  PlayBGM(shop_menu_bgm);
+}
+void AudioMasterManager::PlaySettingMenuBGM() {
+  PlayBGM(setting_menu_bgm);
+}
+void AudioMasterManager::PlayStageSelectMenuBGM() {
+  PlayBGM(stage_select_menu_bgm);
+}
+void AudioMasterManager::PlayStage1BGM() {
+  PlayBGM(stage1_bgm);
+}
+void AudioMasterManager::PlayStage2BGM() {
+  PlayBGM(stage2_bgm);
+}
+void AudioMasterManager::PlayBonusTimeBGM() {
+  PlayBGM(bonus_time_bgm);
+}
 
 void AudioMasterManager::StopAudio() {
   if (source != nullptr) source->Stop();
@@ -99,7 +119,13 @@ void AudioMasterManager::ResumeAudio() {
   if (source != nullptr) source->UnPause();
 }
 
-void AudioMasterManager::OptionBGM_OFF() { PauseAudio(); }
-void AudioMasterManager::OptionBGM_ON() { ResumeAudio(); }
+void AudioMasterManager::OptionBGM_OFF() {
+  PauseAudio();
+}
+void AudioMasterManager::OptionBGM_ON() {
+  ResumeAudio();
+}
 
-bool AudioMasterManager::isBGMPlayed() const { return source != nullptr && source->isPlaying(); }
+bool AudioMasterManager::isBGMPlayed() const {
+  return source != nullptr && source->isPlaying();
+}

@@ -34,8 +34,10 @@ class AudioTest : public EngineTest {
     ASSERT_TRUE(FileSystem::SetPersistentDataPath(dir_ + "/data"));
     oldRoot_ = Resources::root();
     Resources::SetRoot(dir_ + "/assets");
-    for (const auto& t : AudioMasterManager::Tracks()) WriteWav(AudioMasterManager::BGM_PATH + std::string(t.name), kTrackSeconds);
-    for (const auto& e : AudioSFXManager::Effects()) WriteWav(AudioSFXManager::SFX_PATH + std::string(e.name), kEffectSeconds);
+    for (const auto& t : AudioMasterManager::Tracks())
+      WriteWav(AudioMasterManager::BGM_PATH + std::string(t.name), kTrackSeconds);
+    for (const auto& e : AudioSFXManager::Effects())
+      WriteWav(AudioSFXManager::SFX_PATH + std::string(e.name), kEffectSeconds);
     ForgetSettings();
     AudioMasterManager::instance = nullptr;
     AudioSFXManager::instance = nullptr;

@@ -12,7 +12,10 @@ struct EffectCase {
   const char* name;  // under AudioAssets/SFX/
 };
 
-#define EFFECT(op, name) EffectCase{#op, &AudioSFXManager::op, name}
+#define EFFECT(op, name)            \
+  EffectCase {                      \
+#op, &AudioSFXManager::op, name \
+  }
 const EffectCase kEffects[] = {
     EFFECT(PlaySFXBonusTime, "bonus_time"),
     EFFECT(PlaySFXBoostActive, "boost"),
@@ -84,8 +87,9 @@ TEST_F(AudioSFXManagerTest, EffectsOverlapEachOtherAndTheMusic) {
   sfx().PlaySFXCollectCoin();
   sfx().PlaySFXCollectCoin();
   sfx().PlaySFXPlayerHit();
-  EXPECT_EQ(Played(), (std::vector<std::string>{"AudioAssets/BGM/default", "AudioAssets/SFX/collect_coin_earn",
-                                                "AudioAssets/SFX/collect_coin_earn", "AudioAssets/SFX/sfx_hit_player"}));
+  EXPECT_EQ(Played(),
+            (std::vector<std::string>{"AudioAssets/BGM/default", "AudioAssets/SFX/collect_coin_earn",
+                                      "AudioAssets/SFX/collect_coin_earn", "AudioAssets/SFX/sfx_hit_player"}));
   RunFrames(1);
   EXPECT_TRUE(music().isBGMPlayed());
 }
