@@ -2,6 +2,10 @@
 
 void EffectController::Awake() { instance = this; }
 
+EffectController::~EffectController() {
+  if (instance == this) instance = nullptr;
+}
+
 void EffectController::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

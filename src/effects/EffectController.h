@@ -10,6 +10,8 @@ class EffectController : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // The engine ending frees objects without OnDestroy; the instance must not outlive them.
+  ~EffectController() override;
 
   // A run is reset: sparks, bursts and coin flights are put away.
   void InitEffect();

@@ -49,7 +49,6 @@ constexpr float kPauseExitSeconds = 3.0f;
 constexpr float kHitImmuneSeconds = 1.0f;
 constexpr float kReviveBlinkSeconds = 0.04f;
 constexpr float kReviveImmuneSum = 1.0f;
-constexpr int kSuperReviveDiamonds = 50;
 const Vector3 kPlayerStart{0, -2, 0};
 constexpr float kInitCameraAbovePlayer = 2.0f;
 constexpr float kCameraZ = -10.0f;
@@ -77,6 +76,10 @@ void ControlLogic::Awake() {
             &ControlLogic::LogicGameOver, &ControlLogic::LogicClear, &ControlLogic::LogicBonusTime};
   RunReset();
   DailyQuesetInit();
+}
+
+ControlLogic::~ControlLogic() {
+  if (instance == this) instance = nullptr;
 }
 
 void ControlLogic::OnDestroy() {
@@ -614,7 +617,8 @@ Coroutine ControlLogic::ReviveSequence(ReviveType type) {
   if (type == ReviveType::Reward_Revive) {
     AddHp(m / 2 + 1);
   } else {
-    AddHp(maxHp);
+    // Full health, also when a hit took health below 0 before the offer.
+    hp = maxHp;
     feverNumber = kFeverAfterSuperRevive;
   }
   PlayerStartTumble();

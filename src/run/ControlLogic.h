@@ -78,6 +78,8 @@ class ControlLogic : public Component {
   void FixedUpdate() override;
   void LateUpdate() override;
   void OnDestroy() override;
+  // The engine ending frees objects without OnDestroy; the instance must not outlive them.
+  ~ControlLogic() override;
   void OnApplicationQuit() override;
 
   // State.

@@ -5,6 +5,10 @@ void GameAdManager::Awake() {
   instance = this;
 }
 
+GameAdManager::~GameAdManager() {
+  if (instance == this) instance = nullptr;
+}
+
 void GameAdManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

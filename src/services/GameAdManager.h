@@ -18,4 +18,6 @@ class GameAdManager : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // The engine ending frees objects without OnDestroy; the instance must not outlive them.
+  ~GameAdManager() override;
 };

@@ -5,6 +5,10 @@ void GameFirebaseManager::Awake() {
   instance = this;
 }
 
+GameFirebaseManager::~GameFirebaseManager() {
+  if (instance == this) instance = nullptr;
+}
+
 void GameFirebaseManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

@@ -13,6 +13,8 @@ class GameFirebaseManager : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // The engine ending frees objects without OnDestroy; the instance must not outlive them.
+  ~GameFirebaseManager() override;
 
   void SendEventPlayTime(std::string_view eventName, EventPlace place);
   void SendPlayCount(std::string_view eventName, EventPlace place);

@@ -2,6 +2,10 @@
 
 void GameUIControl::Awake() { instance = this; }
 
+GameUIControl::~GameUIControl() {
+  if (instance == this) instance = nullptr;
+}
+
 void GameUIControl::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

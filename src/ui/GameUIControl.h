@@ -15,6 +15,8 @@ class GameUIControl : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // The engine ending frees objects without OnDestroy; the instance must not outlive them.
+  ~GameUIControl() override;
 
   OpenMenu CurrentMenu() const { return currentOpenMenu; }
   bool IsRevived() const { return isReviveShowed; }

@@ -2,6 +2,10 @@
 
 void MemoryPool::Awake() { instance = this; }
 
+MemoryPool::~MemoryPool() {
+  if (instance == this) instance = nullptr;
+}
+
 void MemoryPool::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

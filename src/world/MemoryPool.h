@@ -9,6 +9,8 @@ class MemoryPool : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // The engine ending frees objects without OnDestroy; the instance must not outlive them.
+  ~MemoryPool() override;
 
   // Bonus time starts: every pooled object is put away.
   void BonusTimeMemoyChange();
