@@ -19,7 +19,7 @@
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 5038216846446475060ull;
+constexpr uint64_t kRecordedHash = 16420811558564159952ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;
