@@ -17,8 +17,9 @@ std::unique_ptr<MapPattern>& Slot() {
   return instance;
 }
 
-// The stage being played: the run's selection, or the stored one before the run exists.
-int CurrentStageNumber() {
+}  // namespace
+
+int MapPattern::CurrentStageNumber() {
   if (ControlLogic::instance != nullptr) return ControlLogic::instance->GetStageNumber();
   std::string id = PlayerPrefs::GetString(Environment::Stage);
   if (id.empty()) id = "i-1";
@@ -27,6 +28,7 @@ int CurrentStageNumber() {
   return n;
 }
 
+namespace {
 std::span<const PatternGrid> Grids(MapPattern::PatternSet set) {
   using S = MapPattern::PatternSet;
   switch (set) {

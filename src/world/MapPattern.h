@@ -21,6 +21,8 @@ class MapPattern {
   // The built patterns of one set, in catalogue order.
   static std::span<const MyPattern> Catalogue(PatternSet set);
   static const char* SetName(PatternSet set);
+  // The stage being played: the run's selection, or the stored one before the run exists.
+  static int CurrentStageNumber();
 
   // Queue building.
   void _DefaultPattern();
