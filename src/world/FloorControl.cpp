@@ -10,6 +10,8 @@
 #include "run/Environment.h"
 
 namespace {
+constexpr int kTileCount = 5;
+constexpr float kTileLength = 10.0f;
 constexpr int kStagesWithFloors = 3;
 // A tile this far below the player has left the screen and is moved up past the top tile.
 constexpr float kRecycleBelowPlayer = 14.0f;
@@ -28,7 +30,9 @@ float PlayerY() {
   return logic != nullptr && logic->player != nullptr ? logic->player->transform().position().y : 0.0f;
 }
 
-std::string Path(const char* folder, int tile) { return std::string("Map/") + folder + "/tile_" + std::to_string(tile); }
+std::string Path(const char* folder, int tile) {
+  return std::string("Map/") + folder + "/tile_" + std::to_string(tile);
+}
 }  // namespace
 
 void FloorControl::Start() {
@@ -37,7 +41,8 @@ void FloorControl::Start() {
 
 // The tiles and pictures of the game's own art, for a scene that does not set them.
 void FloorControl::BuildDefaultScenery() {
-  std::vector<const Sprite*>* perTile[kTileCount] = {&stageFloor_1, &stageFloor_2, &stageFloor_3, &stageFloor_4, &stageFloor_5};
+  std::vector<const Sprite*>* perTile[kTileCount] = {&stageFloor_1, &stageFloor_2, &stageFloor_3, &stageFloor_4,
+                                                     &stageFloor_5};
   for (int k = 0; k < kTileCount; ++k) {
     GameObject* tile = GameObject::Create("floor_" + std::to_string(k), &transform());
     auto* sprite = tile->AddComponent<SpriteRenderer>();
@@ -59,7 +64,9 @@ void FloorControl::BuildDefaultScenery() {
   InitFloors();
 }
 
-void FloorControl::FixedUpdate() { UpdateFloors(); }
+void FloorControl::FixedUpdate() {
+  UpdateFloors();
+}
 
 void FloorControl::UpdateFloors() {
   const ControlLogic* logic = ControlLogic::instance;
@@ -80,7 +87,8 @@ void FloorControl::UpdateFloors() {
   }
   if (mapChangeEffectObject != nullptr) mapChangeEffectObject->transform().SetPosition({0, y, 0});
   for (GameObject* tile : floorObjects) {
-    if (tile->transform().position().y < y - kMenuRecycleBelowPlayer) tile->transform().SetPosition({0, kMenuRestartY, 0});
+    if (tile->transform().position().y < y - kMenuRecycleBelowPlayer)
+      tile->transform().SetPosition({0, kMenuRestartY, 0});
     Vector3 at = tile->transform().position();
     at.y -= kMenuDriftSpeed * Time::fixedDeltaTime();
     tile->transform().SetPosition(at);
@@ -100,9 +108,13 @@ void FloorControl::ForceFloorInit() {
   InitFloors();
 }
 
-void FloorControl::ChangeBonusMap() { StartCoroutine(MapChange(false)); }
+void FloorControl::ChangeBonusMap() {
+  StartCoroutine(MapChange(false));
+}
 
-void FloorControl::RevertMap() { StartCoroutine(MapChange(true)); }
+void FloorControl::RevertMap() {
+  StartCoroutine(MapChange(true));
+}
 
 Coroutine FloorControl::MapChange(bool isReverted) {
   if (mapChangeEffectObject != nullptr) mapChangeEffectObject->SetActive(true);
@@ -124,7 +136,8 @@ void FloorControl::BonusFloors() {
 }
 
 const std::vector<const Sprite*>& FloorControl::StageFloors(int tile) const {
-  const std::vector<const Sprite*>* perTile[kTileCount] = {&stageFloor_1, &stageFloor_2, &stageFloor_3, &stageFloor_4, &stageFloor_5};
+  const std::vector<const Sprite*>* perTile[kTileCount] = {&stageFloor_1, &stageFloor_2, &stageFloor_3, &stageFloor_4,
+                                                           &stageFloor_5};
   return *perTile[tile];
 }
 
@@ -134,7 +147,8 @@ void FloorControl::RevertFloors() {
   for (int k = 0; k < kTileCount && k < static_cast<int>(floorObjects.size()); ++k) {
     const auto& pictures = StageFloors(k);
     if (pictures.empty()) continue;
-    const size_t index = stage >= 1 && static_cast<size_t>(stage) <= pictures.size() ? static_cast<size_t>(stage - 1) : 0;
+    const size_t index =
+        stage >= 1 && static_cast<size_t>(stage) <= pictures.size() ? static_cast<size_t>(stage - 1) : 0;
     SetTileSprite(floorObjects[static_cast<size_t>(k)], pictures[index]);
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The floor tiles under the run: five tiles 10 units apart, recycled ahead of the player,
-// drifting down slowly behind the menus, and swapped for the bonus map and back behind a
-// short map-change effect.
+// The five floor tiles under the run: recycled ahead of the player, drifting behind the menus,
+// and swapped for the bonus map and back behind a short map-change effect.
 #include <array>
 #include <vector>
 
@@ -12,9 +11,6 @@ struct Sprite;
 
 class FloorControl : public Component {
  public:
-  static constexpr int kTileCount = 5;
-  static constexpr float kTileLength = 10.0f;
-
   // Set in the scene; when left empty, Start builds the tiles, pictures and effect itself.
   std::vector<GameObject*> floorObjects;
   GameObject* mapChangeEffectObject = nullptr;

@@ -20,7 +20,8 @@ constexpr float kTumbleStopBelow = 80.0f;
 // TODO(#8): the start menu's own open menu (StartMenuControl.currentOpenMenu); until it
 // exists the UI controller's open menu says whether the home screen shows.
 bool HomeMenuControl::IsHomeShowing() {
-  return GameUIControl::instance != nullptr && GameUIControl::instance->currentOpenMenu == GameUIControl::OpenMenu::Home;
+  return GameUIControl::instance != nullptr &&
+         GameUIControl::instance->currentOpenMenu == GameUIControl::OpenMenu::Home;
 }
 
 void HomeMenuControl::FixedUpdate() {

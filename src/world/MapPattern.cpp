@@ -32,14 +32,22 @@ namespace {
 std::span<const PatternGrid> Grids(MapPattern::PatternSet set) {
   using S = MapPattern::PatternSet;
   switch (set) {
-    case S::Stage1Default: return PatternSets::Stage1Default();
-    case S::Stage2Default: return PatternSets::Stage2Default();
-    case S::Stage3Default: return PatternSets::Stage3Default();
-    case S::Stage1: return PatternSets::Stage1();
-    case S::Stage2: return PatternSets::Stage2();
-    case S::Stage3: return PatternSets::Stage3();
-    case S::Fever: return PatternSets::Fever();
-    case S::Bonus: return PatternSets::Bonus();
+    case S::Stage1Default:
+      return PatternSets::Stage1Default();
+    case S::Stage2Default:
+      return PatternSets::Stage2Default();
+    case S::Stage3Default:
+      return PatternSets::Stage3Default();
+    case S::Stage1:
+      return PatternSets::Stage1();
+    case S::Stage2:
+      return PatternSets::Stage2();
+    case S::Stage3:
+      return PatternSets::Stage3();
+    case S::Fever:
+      return PatternSets::Fever();
+    case S::Bonus:
+      return PatternSets::Bonus();
   }
   return {};
 }
@@ -51,7 +59,9 @@ MapPattern& MapPattern::Instance() {
   return *slot;
 }
 
-void MapPattern::ResetForTests() { Slot().reset(); }
+void MapPattern::ResetForTests() {
+  Slot().reset();
+}
 
 MapPattern::MapPattern() {
   ring_.resize(kInitialQueueCapacity);
@@ -66,7 +76,8 @@ std::span<const MyPattern> MapPattern::Catalogue(PatternSet set) {
   static const auto built = [] {
     std::array<std::vector<MyPattern>, kPatternSetCount> sets;
     for (int s = 0; s < kPatternSetCount; ++s)
-      for (const PatternGrid& g : Grids(static_cast<PatternSet>(s))) sets[static_cast<size_t>(s)].push_back(MyPattern::FromScreenGrid(g));
+      for (const PatternGrid& g : Grids(static_cast<PatternSet>(s)))
+        sets[static_cast<size_t>(s)].push_back(MyPattern::FromScreenGrid(g));
     return sets;
   }();
   return built[static_cast<size_t>(set)];
@@ -80,10 +91,17 @@ const char* MapPattern::SetName(PatternSet set) {
 
 void MapPattern::_DefaultPattern() {
   switch (CurrentStageNumber()) {
-    case 1: _stage1DefaultPattern(); break;
-    case 2: _stage2DefaultPattern(); break;
-    case 3: _stage3DefaultPattern(); break;
-    default: break;
+    case 1:
+      _stage1DefaultPattern();
+      break;
+    case 2:
+      _stage2DefaultPattern();
+      break;
+    case 3:
+      _stage3DefaultPattern();
+      break;
+    default:
+      break;
   }
 }
 
@@ -99,17 +117,28 @@ void MapPattern::DefaultStagePatternInit(bool forceInit) {
 
 void MapPattern::SetStagePatternInit(int stage) {
   switch (stage) {
-    case 0: Stage1Pattern(); break;
-    case 1: Stage2Pattern(); break;
-    case 2: Stage3Pattern(); break;
-    default: break;
+    case 0:
+      Stage1Pattern();
+      break;
+    case 1:
+      Stage2Pattern();
+      break;
+    case 2:
+      Stage3Pattern();
+      break;
+    default:
+      break;
   }
 }
 
 // The catalogue's patterns never change, so refilling a set points at the same built grids.
-void MapPattern::FeverPatternInit() { FillSet(PatternSet::Fever, feverPatterns_); }
+void MapPattern::FeverPatternInit() {
+  FillSet(PatternSet::Fever, feverPatterns_);
+}
 
-void MapPattern::BonusPatternInit() { FillSet(PatternSet::Bonus, bonusPatterns_); }
+void MapPattern::BonusPatternInit() {
+  FillSet(PatternSet::Bonus, bonusPatterns_);
+}
 
 void MapPattern::FillSet(PatternSet set, std::array<const MyPattern*, kSetSize>& out) {
   std::span<const MyPattern> patterns = Catalogue(set);

@@ -1,7 +1,6 @@
 #pragma once
-// The pattern catalogue, one per process: the queue the spawner draws from (the stage's
-// openings, then its stage set in order, refilled a whole set at a time), the fever set and
-// the bonus set. The patterns themselves are built once from the level data and never change.
+// The pattern catalogue, one per process: the queue the spawner draws from (the openings, then
+// the stage set in order, a whole set at a time), and the fever and bonus sets.
 #include <array>
 #include <span>
 #include <vector>

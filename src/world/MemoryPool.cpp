@@ -72,28 +72,45 @@ void MemoryPool::SetNameToNumber(GameObject* go, int number) {
 
 GameObject* MemoryPool::GetPool(int patternNumber) {
   switch (patternNumber) {
-    case 0: return nullptr;
-    case Environment::CODE_OBS_CHAIR: return GetObstaclePool(patternNumber);
-    case Environment::CODE_ITEM_BOOST_ITEM: return GetBoostItemPool();
-    case Environment::CODE_ITEM_SLOW_ITEM: return GetSlowItemPool();
+    case 0:
+      return nullptr;
+    case Environment::CODE_OBS_CHAIR:
+      return GetObstaclePool(patternNumber);
+    case Environment::CODE_ITEM_BOOST_ITEM:
+      return GetBoostItemPool();
+    case Environment::CODE_ITEM_SLOW_ITEM:
+      return GetSlowItemPool();
     case Environment::CODE_ITEM_POSION_5:
     case Environment::CODE_ITEM_POSION_10:
-    case Environment::CODE_ITEM_POSION_50: return GetPosion(patternNumber);
-    case Environment::CODE_COIN: return GetCoinPool();
+    case Environment::CODE_ITEM_POSION_50:
+      return GetPosion(patternNumber);
+    case Environment::CODE_COIN:
+      return GetCoinPool();
     case Environment::CODE_ALPHA_B:
     case Environment::CODE_ALPHA_O:
     case Environment::CODE_ALPHA_N:
     case Environment::CODE_ALPHA_U:
-    case Environment::CODE_ALPHA_S: return GetAlphabet(patternNumber);
-    default: return GetEnemyNomalPool(ConvertPatternToEnmeyType(patternNumber));
+    case Environment::CODE_ALPHA_S:
+      return GetAlphabet(patternNumber);
+    default:
+      return GetEnemyNomalPool(ConvertPatternToEnmeyType(patternNumber));
   }
 }
 
 int MemoryPool::ConvertPatternToEnmeyType(int number) {
   switch (number) {
-    case 2: case 12: case 22: case 32: return 1;
-    case 3: case 13: case 23: case 33: return 2;
-    default: return 0;
+    case 2:
+    case 12:
+    case 22:
+    case 32:
+      return 1;
+    case 3:
+    case 13:
+    case 23:
+    case 33:
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -164,7 +181,9 @@ void MemoryPool::HideAll(Pool<N>& pool) {
     if (go != nullptr && go->activeSelf()) go->SetActive(false);
 }
 
-void MemoryPool::FeverPoolHide() { HideAll(feverPool); }
+void MemoryPool::FeverPoolHide() {
+  HideAll(feverPool);
+}
 
 void MemoryPool::GameOverForceInit(bool isForce) {
   for (size_t i = 0; i < HUGE_ARRAY_SIZE; ++i) {

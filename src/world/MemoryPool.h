@@ -1,7 +1,6 @@
 #pragma once
-// Owns every enemy, obstacle, item, letter and coin object of the run: all are created once
-// when the main scene starts and handed to the spawner in ring order by cell code; the resets
-// put them all away between runs and around bonus time.
+// Owns every enemy, obstacle, item, letter and coin of the run: created once at scene start,
+// handed to the spawner in ring order by cell code, and put away between runs and for bonus time.
 #include <array>
 #include <cstddef>
 
@@ -22,8 +21,8 @@ class MemoryPool : public Component {
   Pool<HUGE_ARRAY_SIZE> feverPool{}, enemyPool{}, coinPool{};
   Pool<LARGE_ARRAY_SIZE> obstaclePool{}, bonusCoinPool{};
   Pool<SMALL_ARRAY_SIZE> posionPool{}, boostPool{}, slowPool{}, alphaBetPool{};
-  int feverNomalIndex = 0, enemyNomalIndex = 0, coinIndex = 0, obstacleIndex = 0, boostIndex = 0,
-      posionIndex = 0, slowIndex = 0, alphaIndex = 0, bonusCoinIndex = 0;
+  int feverNomalIndex = 0, enemyNomalIndex = 0, coinIndex = 0, obstacleIndex = 0, boostIndex = 0, posionIndex = 0,
+      slowIndex = 0, alphaIndex = 0, bonusCoinIndex = 0;
 
   void Awake() override;
   void OnDestroy() override;

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
-MyPattern::MyPattern(std::span<const int> r1, std::span<const int> r2, std::span<const int> r3,
-                     std::span<const int> r4, std::span<const int> r5, std::span<const int> r6,
-                     std::span<const int> r7, std::span<const int> r8, std::span<const int> r9)
-    : row1(Copy(r1)), row2(Copy(r2)), row3(Copy(r3)), row4(Copy(r4)), row5(Copy(r5)),
-      row6(Copy(r6)), row7(Copy(r7)), row8(Copy(r8)), row9(Copy(r9)) {}
+MyPattern::MyPattern(std::span<const int> r1, std::span<const int> r2, std::span<const int> r3, std::span<const int> r4,
+                     std::span<const int> r5, std::span<const int> r6, std::span<const int> r7, std::span<const int> r8,
+                     std::span<const int> r9)
+    : row1(Copy(r1)),
+      row2(Copy(r2)),
+      row3(Copy(r3)),
+      row4(Copy(r4)),
+      row5(Copy(r5)),
+      row6(Copy(r6)),
+      row7(Copy(r7)),
+      row8(Copy(r8)),
+      row9(Copy(r9)) {}
 
 MyPattern::Row MyPattern::Copy(std::span<const int> source) {
   Row row{};

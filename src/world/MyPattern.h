@@ -12,9 +12,9 @@ class MyPattern {
   using Row = std::array<int, kSize>;
 
   // Copies the first nine values of each source row (a shorter source is padded with 0).
-  MyPattern(std::span<const int> r1, std::span<const int> r2, std::span<const int> r3,
-            std::span<const int> r4, std::span<const int> r5, std::span<const int> r6,
-            std::span<const int> r7, std::span<const int> r8, std::span<const int> r9);
+  MyPattern(std::span<const int> r1, std::span<const int> r2, std::span<const int> r3, std::span<const int> r4,
+            std::span<const int> r5, std::span<const int> r6, std::span<const int> r7, std::span<const int> r8,
+            std::span<const int> r9);
   // Builds a pattern from a grid written as on screen (row9 first).
   static MyPattern FromScreenGrid(const PatternGrid& grid);
 

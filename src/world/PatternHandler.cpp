@@ -9,15 +9,21 @@
 
 namespace {
 constexpr int kStagesWithSets = 3;
+// Each relay lays a slot's next pattern this far above its last one; bonus time moves the
+// ordinary pivots up by kBonusPivotOffset so ordinary patterns resume above the coins.
+constexpr float kRelayDistance = 40.0f;
+constexpr float kBonusPivotOffset = 100.0f;
 // Lay geometry: column c at x = 0.5 c - 2; rows one unit apart.
 constexpr float kColumnWidth = 0.5f;
 constexpr float kLeftColumnX = -2.0f;
-constexpr float kLayRowOffset = -0.5f;     // ordinary lay: row r at pivot + r - 0.5
-constexpr float kBonusRowOffset = -1.0f;   // bonus lay: row r at pivot + r - 1
-constexpr float kFeverRowOffset = 5.5f;    // fever lay: row r at player + r + 5.5
-constexpr float kBonusLayLead = 20.0f;     // bonus coins are laid 20 units ahead
+constexpr float kLayRowOffset = -0.5f;    // ordinary lay: row r at pivot + r - 0.5
+constexpr float kBonusRowOffset = -1.0f;  // bonus lay: row r at pivot + r - 1
+constexpr float kFeverRowOffset = 5.5f;   // fever lay: row r at player + r + 5.5
+constexpr float kBonusLayLead = 20.0f;    // bonus coins are laid 20 units ahead
 
-float ColumnX(int c) { return kColumnWidth * static_cast<float>(c) + kLeftColumnX; }
+float ColumnX(int c) {
+  return kColumnWidth * static_cast<float>(c) + kLeftColumnX;
+}
 
 void Place(GameObject* go, float x, float y) {
   go->transform().SetPosition({x, y, 0});
@@ -26,7 +32,8 @@ void Place(GameObject* go, float x, float y) {
 }  // namespace
 
 int PatternHandler::PatternStage() {
-  const int stage = ControlLogic::instance != nullptr ? ControlLogic::instance->GetStageNumber() : MapPattern::CurrentStageNumber();
+  const int stage =
+      ControlLogic::instance != nullptr ? ControlLogic::instance->GetStageNumber() : MapPattern::CurrentStageNumber();
   return stage >= 1 && stage <= kStagesWithSets ? stage - 1 : 0;
 }
 

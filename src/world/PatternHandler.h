@@ -1,7 +1,6 @@
 #pragma once
-// Lays the spawn patterns ahead of the running player: four slots, each relaid 40 units
-// further up when the player passes its pivot; bonus time lays the slots' shapes as coins,
-// and a fever start drops one random fever pattern just ahead of the player.
+// Lays the spawn patterns ahead of the player in four slots relaid 40 units up as the player
+// passes them; bonus time lays their shapes as coins, and a fever start drops a fever wave.
 #include <array>
 
 #include "engine/Component.h"
@@ -11,8 +10,6 @@ class MyPattern;
 class PatternHandler : public Component {
  public:
   static constexpr int patIndex = 4;
-  static constexpr float kRelayDistance = 40.0f;
-  static constexpr float kBonusPivotOffset = 100.0f;
   static constexpr std::array<float, patIndex> kOpeningPivots{2, 11, 20, 29};
 
   std::array<const MyPattern*, 6> pattern{};

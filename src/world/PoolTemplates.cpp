@@ -38,12 +38,14 @@ GameObject* Build(const char* path, Transform* parent, const char* tag, int laye
 // TODO(#6): each factory gains its entity component (Enemy, Obstacle, Currency, HealItem,
 // BoostItem, SlowItem, BonusAlpha) and its children (shadow, sparkle).
 GameObject* Enemy(Transform* parent) {
-  GameObject* go = Build(Environment::enemyNomalPrefabPath, parent, "Enemy", PoolTemplates::kEnemyLayer, kEnemyLook, kEnemyBox);
+  GameObject* go =
+      Build(Environment::enemyNomalPrefabPath, parent, "Enemy", PoolTemplates::kEnemyLayer, kEnemyLook, kEnemyBox);
   go->transform().localScale = {kEnemyScale, kEnemyScale, 1};
   return go;
 }
 GameObject* Obstacle(Transform* parent) {
-  return Build(Environment::obstaclePrefabPath, parent, "Obstacle", PoolTemplates::kObstacleLayer, kObstacleLook, kObstacleBox);
+  return Build(Environment::obstaclePrefabPath, parent, "Obstacle", PoolTemplates::kObstacleLayer, kObstacleLook,
+               kObstacleBox);
 }
 GameObject* Coin(Transform* parent) {
   return Build(Environment::coinPrefabsPath, parent, "Coin", PoolTemplates::kItemLayer, kCoinLook, kItemBox);

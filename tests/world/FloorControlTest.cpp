@@ -15,9 +15,7 @@ class FloorControlTest : public SpawnerTest {
   }
   float TileY(size_t i) const { return floors->floorObjects[i]->transform().position().y; }
   void SetTileY(size_t i, float y) { floors->floorObjects[i]->transform().SetPosition({0, y, 0}); }
-  const Sprite* TileSprite(size_t i) const {
-    return floors->floorObjects[i]->GetComponent<SpriteRenderer>()->sprite;
-  }
+  const Sprite* TileSprite(size_t i) const { return floors->floorObjects[i]->GetComponent<SpriteRenderer>()->sprite; }
   FloorControl* floors = nullptr;
 };
 }  // namespace

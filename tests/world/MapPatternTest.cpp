@@ -1,12 +1,11 @@
 // The pattern queue: what creation, recycling and a restart leave in it, and the pattern's
 // own copy of its rows.
-#include "world/MapPattern.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "../engine/DataDirFixture.h"
+#include "world/MapPattern.h"
 
 namespace {
 using Set = MapPattern::PatternSet;
@@ -52,7 +51,8 @@ TEST_F(MapPatternTest, CreationQueuesTheStageOpeningsAndTheFeverSet) {
     EXPECT_TRUE(m.IsLocked());
     EXPECT_EQ(m.Size(), c.size);
     for (int i = 0; i < MapPattern::kSetSize; ++i) {
-      EXPECT_EQ(m.feverPatternArray()[static_cast<size_t>(i)], &MapPattern::Catalogue(Set::Fever)[static_cast<size_t>(i)]);
+      EXPECT_EQ(m.feverPatternArray()[static_cast<size_t>(i)],
+                &MapPattern::Catalogue(Set::Fever)[static_cast<size_t>(i)]);
       EXPECT_EQ(m.bonusPatternArray()[static_cast<size_t>(i)], nullptr) << "the bonus set waits for the first recycle";
     }
   }
@@ -75,7 +75,8 @@ TEST_F(MapPatternTest, RecycleAppendsBehindWhatIsLeft) {
   EXPECT_EQ(m.Take(), last);
   ExpectQueue(m, {Set::Stage1});
   for (int i = 0; i < MapPattern::kSetSize; ++i)
-    EXPECT_EQ(m.bonusPatternArray()[static_cast<size_t>(i)], &MapPattern::Catalogue(Set::Bonus)[static_cast<size_t>(i)]);
+    EXPECT_EQ(m.bonusPatternArray()[static_cast<size_t>(i)],
+              &MapPattern::Catalogue(Set::Bonus)[static_cast<size_t>(i)]);
 }
 
 TEST_F(MapPatternTest, RecycleOfAStageWithoutASetStillRefillsFeverAndBonus) {

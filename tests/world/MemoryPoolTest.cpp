@@ -91,12 +91,12 @@ TEST_F(PoolTest, EachCodeDrawsFromItsPool) {
     std::array<GameObject*, 50>* small;
   };
   const Case cases[] = {
-      {1, &pool->enemyPool, nullptr, nullptr},     {3, &pool->enemyPool, nullptr, nullptr},
-      {4, &pool->enemyPool, nullptr, nullptr},     {10, &pool->enemyPool, nullptr, nullptr},
-      {999, &pool->enemyPool, nullptr, nullptr},   {500, &pool->coinPool, nullptr, nullptr},
+      {1, &pool->enemyPool, nullptr, nullptr},      {3, &pool->enemyPool, nullptr, nullptr},
+      {4, &pool->enemyPool, nullptr, nullptr},      {10, &pool->enemyPool, nullptr, nullptr},
+      {999, &pool->enemyPool, nullptr, nullptr},    {500, &pool->coinPool, nullptr, nullptr},
       {100, nullptr, &pool->obstaclePool, nullptr}, {200, nullptr, nullptr, &pool->boostPool},
-      {201, nullptr, nullptr, &pool->slowPool},    {210, nullptr, nullptr, &pool->posionPool},
-      {211, nullptr, nullptr, &pool->posionPool},  {212, nullptr, nullptr, &pool->posionPool},
+      {201, nullptr, nullptr, &pool->slowPool},     {210, nullptr, nullptr, &pool->posionPool},
+      {211, nullptr, nullptr, &pool->posionPool},   {212, nullptr, nullptr, &pool->posionPool},
       {705, nullptr, nullptr, &pool->alphaBetPool},
   };
   for (const Case& c : cases) {
@@ -123,8 +123,8 @@ TEST_F(PoolTest, ZeroDrawsNothing) {
 }
 
 TEST(MemoryPoolCodes, ConvertsCodesToEnemyTypes) {
-  const std::pair<int, int> table[] = {{1, 0}, {2, 1}, {12, 1}, {22, 1}, {32, 1}, {3, 2}, {13, 2}, {23, 2}, {33, 2},
-                                       {4, 0}, {10, 0}, {11, 0}, {21, 0}, {31, 0}, {42, 0}, {-3, 0}};
+  const std::pair<int, int> table[] = {{1, 0},  {2, 1}, {12, 1}, {22, 1}, {32, 1}, {3, 2},  {13, 2}, {23, 2},
+                                       {33, 2}, {4, 0}, {10, 0}, {11, 0}, {21, 0}, {31, 0}, {42, 0}, {-3, 0}};
   for (auto [code, type] : table) EXPECT_EQ(MemoryPool::ConvertPatternToEnmeyType(code), type) << code;
 }
 

@@ -1,11 +1,10 @@
 // The catalogue dump's "patterns" section: every set in catalogue order, rows row1 ... row9.
-#include "world/PatternCatalogueJson.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/JsonWriter.h"
+#include "world/PatternCatalogueJson.h"
 
 namespace {
 size_t Count(const std::string& text, const std::string& what) {

@@ -5,6 +5,7 @@
 
 namespace PatternSets {
 namespace {
+// clang-format off
 constexpr PatternGrid kBonus[] = {
     // 1: 18 coins
     {{
@@ -127,7 +128,10 @@ constexpr PatternGrid kBonus[] = {
         {  0,   0, 500, 500,   0, 500, 500,   0,   0},
     }},
 };
+// clang-format on
 }  // namespace
 
-std::span<const PatternGrid> Bonus() { return kBonus; }
+std::span<const PatternGrid> Bonus() {
+  return kBonus;
+}
 }  // namespace PatternSets

@@ -5,6 +5,7 @@
 
 namespace PatternSets {
 namespace {
+// clang-format off
 constexpr PatternGrid kFever[] = {
     // 1: 18 enemies
     {{
@@ -127,7 +128,10 @@ constexpr PatternGrid kFever[] = {
         {  0,   0,   2,   2,   3,   1,   0,   0,   0},
     }},
 };
+// clang-format on
 }  // namespace
 
-std::span<const PatternGrid> Fever() { return kFever; }
+std::span<const PatternGrid> Fever() {
+  return kFever;
+}
 }  // namespace PatternSets

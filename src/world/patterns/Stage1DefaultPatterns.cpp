@@ -5,6 +5,7 @@
 
 namespace PatternSets {
 namespace {
+// clang-format off
 constexpr PatternGrid kStage1Default[] = {
     // 1: a row of speed-ups, then a column of enemies
     {{
@@ -55,7 +56,10 @@ constexpr PatternGrid kStage1Default[] = {
         {  0,   0,   0,   2,   0,   0,   0,   0,   0},
     }},
 };
+// clang-format on
 }  // namespace
 
-std::span<const PatternGrid> Stage1Default() { return kStage1Default; }
+std::span<const PatternGrid> Stage1Default() {
+  return kStage1Default;
+}
 }  // namespace PatternSets

@@ -6,6 +6,7 @@
 
 namespace PatternSets {
 namespace {
+// clang-format off
 constexpr PatternGrid kStage1[] = {
     // 1: 16 enemies, speed-ups at the near edge
     {{
@@ -416,7 +417,10 @@ constexpr PatternGrid kStage1[] = {
         {  0,   3,   2,   0,   1,   1,   2,   3,   0},
     }},
 };
+// clang-format on
 }  // namespace
 
-std::span<const PatternGrid> Stage1() { return kStage1; }
+std::span<const PatternGrid> Stage1() {
+  return kStage1;
+}
 }  // namespace PatternSets

@@ -5,6 +5,7 @@
 
 namespace PatternSets {
 namespace {
+// clang-format off
 constexpr PatternGrid kStage2Default[] = {
     // 1: 10 enemies
     {{
@@ -43,7 +44,10 @@ constexpr PatternGrid kStage2Default[] = {
         {  0,   0,   0,   1,   0,   0,   0,   0,   0},
     }},
 };
+// clang-format on
 }  // namespace
 
-std::span<const PatternGrid> Stage2Default() { return kStage2Default; }
+std::span<const PatternGrid> Stage2Default() {
+  return kStage2Default;
+}
 }  // namespace PatternSets

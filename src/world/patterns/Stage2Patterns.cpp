@@ -6,6 +6,7 @@
 
 namespace PatternSets {
 namespace {
+// clang-format off
 constexpr PatternGrid kStage2[] = {
     // 1: 18 enemies, speed-ups at the near edge
     {{
@@ -416,7 +417,10 @@ constexpr PatternGrid kStage2[] = {
         {  0,   2,   0,   0,   3,   0,   0,   1,   0},
     }},
 };
+// clang-format on
 }  // namespace
 
-std::span<const PatternGrid> Stage2() { return kStage2; }
+std::span<const PatternGrid> Stage2() {
+  return kStage2;
+}
 }  // namespace PatternSets

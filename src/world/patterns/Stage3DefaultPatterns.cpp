@@ -5,6 +5,7 @@
 
 namespace PatternSets {
 namespace {
+// clang-format off
 constexpr PatternGrid kStage3Default[] = {
     // 1: 9 enemies, speed-ups at the near edge
     {{
@@ -55,7 +56,10 @@ constexpr PatternGrid kStage3Default[] = {
         {  0,   0,   0,   0,   0,   1,   0,   0,   0},
     }},
 };
+// clang-format on
 }  // namespace
 
-std::span<const PatternGrid> Stage3Default() { return kStage3Default; }
+std::span<const PatternGrid> Stage3Default() {
+  return kStage3Default;
+}
 }  // namespace PatternSets

@@ -6,6 +6,7 @@
 
 namespace PatternSets {
 namespace {
+// clang-format off
 constexpr PatternGrid kStage3[] = {
     // 1: 16 enemies
     {{
@@ -368,7 +369,10 @@ constexpr PatternGrid kStage3[] = {
         {  0,   3,   0,   3,   1,   0,   0,   1,   0},
     }},
 };
+// clang-format on
 }  // namespace
 
-std::span<const PatternGrid> Stage3() { return kStage3; }
+std::span<const PatternGrid> Stage3() {
+  return kStage3;
+}
 }  // namespace PatternSets
