@@ -57,7 +57,7 @@ GameObject* Boost(Transform* parent) {
   return Build(Environment::boostPrefabsPath, parent, "Item", PoolTemplates::kItemLayer, kItemLook, kItemBox);
 }
 GameObject* Slow(Transform* parent) {
-  return Build(Environment::slowPrefabsPath, parent, "Item", PoolTemplates::kItemLayer, kItemLook, kItemBox);
+  return Build(Environment::slowPrefabsPath, parent, "SlowItem", PoolTemplates::kItemLayer, kItemLook, kItemBox);
 }
 GameObject* Alphabet(Transform* parent) {
   return Build(Environment::bonusAlphabetPath, parent, "Item", PoolTemplates::kItemLayer, kItemLook, kItemBox);

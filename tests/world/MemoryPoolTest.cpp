@@ -58,6 +58,8 @@ TEST_F(PoolTest, CreatesEveryObjectOnceInOrderAndPutsThemAway) {
   EXPECT_EQ(pool->obstaclePool[0]->layer, PoolTemplates::kObstacleLayer);
   EXPECT_EQ(pool->coinPool[0]->layer, PoolTemplates::kItemLayer);
   EXPECT_NE(pool->boostPool[0]->GetComponent<BoxCollider2D>(), nullptr);
+  EXPECT_EQ(pool->slowPool[0]->tag, "SlowItem") << "one to steer around";
+  EXPECT_EQ(pool->obstaclePool[0]->tag, "Obstacle");
 }
 
 TEST_F(PoolTest, ASecondPoolDoesNotReplaceTheFirst) {

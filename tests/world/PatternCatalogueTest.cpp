@@ -99,13 +99,18 @@ bool IsEnemy(int code) {
 constexpr int kMove = 2;
 
 // The columns reachable at each row, from below row1 (entry set) and from above row9 (exit).
-std::vector<std::set<int>> Forward(const MyPattern& p, std::set<int> entry, int move) {
+// `avoidSlow` also keeps the runner off the slow items.
+std::vector<std::set<int>> Forward(const MyPattern& p, std::set<int> entry, int move, bool avoidSlow = false) {
   std::vector<std::set<int>> at(11);
   at[0] = std::move(entry);
   for (int r = 1; r <= 9; ++r)
     for (int c : at[static_cast<size_t>(r - 1)])
-      for (int k = c - move; k <= c + move; ++k)
-        if (k >= 1 && k <= 7 && p.Cell(r, k) != Environment::CODE_OBS_CHAIR) at[static_cast<size_t>(r)].insert(k);
+      for (int k = c - move; k <= c + move; ++k) {
+        const int code = p.Cell(r, k);
+        const bool blocked =
+            code == Environment::CODE_OBS_CHAIR || (avoidSlow && code == Environment::CODE_ITEM_SLOW_ITEM);
+        if (k >= 1 && k <= 7 && !blocked) at[static_cast<size_t>(r)].insert(k);
+      }
   return at;
 }
 
@@ -244,15 +249,16 @@ TEST(PatternCatalogue, EdgeColumnsStayEmpty) {
   }
 }
 
-// From every column a runner can stand in, some way through avoids every obstacle; even at
-// boost speed (one column per row) a runner who lines up in time gets through.
+// From every column a runner can stand in, some way through avoids every obstacle and slow
+// item; even at boost speed (one column per row) a runner who lines up in time gets past the
+// obstacles.
 TEST(PatternCatalogue, EveryStageGridLeavesAWayThrough) {
   for (const NamedSet& s : kStageSets) {
     const auto patterns = MapPattern::Catalogue(s.set);
     for (size_t i = 0; i < patterns.size(); ++i) {
       SCOPED_TRACE(std::string(s.name) + " #" + std::to_string(i + 1));
       for (int entry = 1; entry <= 7; ++entry)
-        EXPECT_FALSE(Forward(patterns[i], {entry}, kMove)[9].empty()) << "entered at column " << entry;
+        EXPECT_FALSE(Forward(patterns[i], {entry}, kMove, true)[9].empty()) << "entered at column " << entry;
       EXPECT_FALSE(Forward(patterns[i], kAllColumns, 1)[9].empty()) << "at boost speed";
     }
   }
