@@ -31,18 +31,33 @@ void Place(GameObject* go, float x, float y) {
 }
 }  // namespace
 
+namespace {
+int StageNumber() {
+  return ControlLogic::instance != nullptr ? ControlLogic::instance->GetStageNumber()
+                                           : MapPattern::CurrentStageNumber();
+}
+bool HasOwnSet(int stage) {
+  return stage >= 1 && stage <= kStagesWithSets;
+}
+}  // namespace
+
 int PatternHandler::PatternStage() {
-  const int stage =
-      ControlLogic::instance != nullptr ? ControlLogic::instance->GetStageNumber() : MapPattern::CurrentStageNumber();
-  return stage >= 1 && stage <= kStagesWithSets ? stage - 1 : 0;
+  const int stage = StageNumber();
+  return HasOwnSet(stage) ? stage - 1 : 0;
 }
 
+// A stage without a set of its own plays stage 1's, its openings first.
+void PatternHandler::FallBackOpenings() {
+  MapPattern& catalogue = MapPattern::Instance();
+  if (catalogue.Size() == 0 && !HasOwnSet(StageNumber())) catalogue._stage1DefaultPattern();
+}
 float PatternHandler::PlayerY() {
   const ControlLogic* logic = ControlLogic::instance;
   return logic != nullptr && logic->player != nullptr ? logic->player->transform().position().y : 0.0f;
 }
 
 void PatternHandler::Start() {
+  FallBackOpenings();
   MapPattern::Instance().RecyclePattern(PatternStage());
   StartPattern();
   FeverPoolInit();
@@ -90,6 +105,7 @@ void PatternHandler::InitPattern() {
   if (!env.IsForceInit() && isPatternInit) return;
   if (env.IsForceInit()) {
     MapPattern::Instance().StageChangeInit(PatternStage());
+    FallBackOpenings();
     for (int n = 0; n < patIndex; ++n) PatternShuffle(n);
   }
   isBonusPivotInit = false;

@@ -38,6 +38,8 @@ class PatternHandler : public Component {
   // The zero-based set the spawner draws: the stage's own, or stage 1's for a stage without
   // a set of its own, so the queue never runs dry.
   static int PatternStage();
+  // Queues stage 1's openings into an empty queue for a stage without a set of its own.
+  void FallBackOpenings();
 
  private:
   static float PlayerY();

@@ -124,14 +124,15 @@ TEST_F(PatternHandlerTest, FeverWaveLiesSixAndAHalfToFourteenAndAHalfAhead) {
 }
 
 // Ten minutes at the normal speed in each stage: the slots meet the openings, then the stage
-// set in catalogue order again and again, and the queue never runs dry.
+// set in catalogue order again and again, and the queue never runs dry. A stage without a set
+// of its own (4) plays stage 1's.
 TEST_F(PatternHandlerTest, LongRunsMeetTheCatalogueInOrder) {
   struct Case {
     int stage;
     Set openings, set;
   };
   for (Case c : {Case{1, Set::Stage1Default, Set::Stage1}, Case{2, Set::Stage2Default, Set::Stage2},
-                 Case{3, Set::Stage3Default, Set::Stage3}, Case{4, Set::Stage1, Set::Stage1}}) {
+                 Case{3, Set::Stage3Default, Set::Stage3}, Case{4, Set::Stage1Default, Set::Stage1}}) {
     SCOPED_TRACE(c.stage);
     Fresh();
     MapPattern::ResetForTests();
@@ -149,9 +150,20 @@ TEST_F(PatternHandlerTest, LongRunsMeetTheCatalogueInOrder) {
     }
     const auto openings = MapPattern::Catalogue(c.openings);
     const auto set = MapPattern::Catalogue(c.set);
-    const size_t lead = c.stage == 4 ? 0 : openings.size();
+    const size_t lead = openings.size();
     ASSERT_GT(met.size(), lead + 2 * set.size()) << "the set came round more than twice";
     for (size_t i = 0; i < met.size(); ++i)
       EXPECT_EQ(met[i], i < lead ? &openings[i] : &set[(i - lead) % set.size()]) << "pattern " << i;
   }
+}
+
+TEST_F(PatternHandlerTest, AForcedRebuildInAStageWithoutASetUsesStageOnes) {
+  LoadStage(4);
+  StartRun();
+  pools->GameOverForceInit(true);
+  logic->gamestate = GameState::Init;
+  handler->FixedUpdate();
+  for (size_t n = 0; n < 4; ++n) EXPECT_EQ(handler->pattern[n], At(Set::Stage1Default, n));
+  EXPECT_EQ(MapPattern::Instance().Size(), 34);
+  EXPECT_EQ(MapPattern::Instance().Peek(0), At(Set::Stage1, 0));
 }

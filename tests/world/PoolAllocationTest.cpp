@@ -7,6 +7,7 @@
 #include <new>
 
 #include "WorldFixture.h"
+#include "world/PatternHandler.h"
 
 #if !defined(__SANITIZE_ADDRESS__)
 namespace {
@@ -51,6 +52,29 @@ TEST_F(PoolTest, AHandOutAllocatesNothing) {
   delete probe;
   EXPECT_EQ(allocations.load() - before, used + 1);
   std::printf("[ pools    ] %d hand-outs, %ld allocations\n", 1000 * 20, used);
+  EXPECT_EQ(used, 0);
+#endif
+}
+
+// A relay once the pools have come round: the next pattern taken from the queue (refilled a
+// whole set at a time) and laid, every object placed and switched on.
+TEST_F(PoolTest, ARelayAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "allocation counting needs the plain allocator";
+#else
+  auto* handler = GameObject::Create("patternHandler")->AddComponent<PatternHandler>();
+  RunFrames(1);
+  auto relay = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      handler->PatternShuffle(i % 4);
+      handler->CallPattern(i % 4);
+    }
+  };
+  relay(200);  // every pool has wrapped and every object has been switched on once
+  const long before = allocations.load();
+  relay(200);
+  const long used = allocations.load() - before;
+  std::printf("[ spawner  ] 200 relays, %ld allocations\n", used);
   EXPECT_EQ(used, 0);
 #endif
 }
