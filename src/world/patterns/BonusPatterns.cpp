@@ -7,7 +7,7 @@ namespace PatternSets {
 namespace {
 // clang-format off
 constexpr PatternGrid kBonus[] = {
-    // 1: 18 coins
+    // 1: two full coin columns, 18 coins
     {{
         {  0,   0,   0, 500, 500,   0,   0,   0,   0},
         {  0,   0,   0, 500, 500,   0,   0,   0,   0},
@@ -19,7 +19,7 @@ constexpr PatternGrid kBonus[] = {
         {  0,   0,   0, 500, 500,   0,   0,   0,   0},
         {  0,   0,   0, 500, 500,   0,   0,   0,   0},
     }},
-    // 2: 18 coins
+    // 2: two zigzag lines, 18 coins
     {{
         {  0, 500,   0, 500,   0,   0,   0,   0,   0},
         {  0,   0, 500,   0, 500,   0,   0,   0,   0},
@@ -31,7 +31,7 @@ constexpr PatternGrid kBonus[] = {
         {  0,   0, 500,   0, 500,   0,   0,   0,   0},
         {  0, 500,   0, 500,   0,   0,   0,   0,   0},
     }},
-    // 3: 20 coins
+    // 3: a fork opening up, 20 coins
     {{
         {  0, 500,   0,   0,   0,   0,   0, 500,   0},
         {  0,   0, 500,   0,   0,   0, 500,   0,   0},
@@ -43,7 +43,7 @@ constexpr PatternGrid kBonus[] = {
         {  0,   0, 500, 500, 500, 500, 500,   0,   0},
         {  0,   0,   0, 500, 500, 500,   0,   0,   0},
     }},
-    // 4: 21 coins
+    // 4: three coin columns, 21 coins
     {{
         {  0,   0, 500,   0, 500,   0, 500,   0,   0},
         {  0,   0, 500,   0, 500,   0, 500,   0,   0},
@@ -55,7 +55,7 @@ constexpr PatternGrid kBonus[] = {
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
     }},
-    // 5: 21 coins
+    // 5: an S, 21 coins
     {{
         {  0,   0, 500, 500, 500, 500, 500,   0,   0},
         {  0,   0, 500,   0,   0,   0,   0,   0,   0},
@@ -79,7 +79,7 @@ constexpr PatternGrid kBonus[] = {
         {  0,   0,   0,   0,   0, 500, 500,   0,   0},
         {  0,   0,   0,   0, 500, 500,   0,   0,   0},
     }},
-    // 7: 22 coins
+    // 7: an arrow pointing up, 22 coins
     {{
         {  0,   0,   0,   0, 500,   0,   0,   0,   0},
         {  0,   0,   0, 500, 500, 500,   0,   0,   0},
@@ -91,7 +91,7 @@ constexpr PatternGrid kBonus[] = {
         {  0,   0,   0, 500, 500, 500,   0,   0,   0},
         {  0, 500, 500, 500,   0, 500, 500, 500,   0},
     }},
-    // 8: 22 coins
+    // 8: three full coin rows and a tip, 22 coins
     {{
         {  0,   0,   0,   0, 500,   0,   0,   0,   0},
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
@@ -103,7 +103,7 @@ constexpr PatternGrid kBonus[] = {
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
         {  0, 500, 500, 500, 500, 500, 500, 500,   0},
     }},
-    // 9: 23 coins
+    // 9: a zigzag ribbon, 23 coins
     {{
         {  0,   0,   0, 500, 500, 500, 500,   0,   0},
         {  0,   0,   0,   0,   0,   0, 500,   0,   0},
@@ -115,7 +115,7 @@ constexpr PatternGrid kBonus[] = {
         {  0,   0,   0, 500,   0,   0,   0,   0,   0},
         {  0,   0,   0, 500, 500, 500,   0,   0,   0},
     }},
-    // 10: 23 coins
+    // 10: a ring with a way in at the bottom, 23 coins
     {{
         {  0,   0, 500, 500, 500, 500, 500,   0,   0},
         {  0,   0, 500,   0,   0,   0, 500,   0,   0},

@@ -7,7 +7,7 @@ namespace PatternSets {
 namespace {
 // clang-format off
 constexpr PatternGrid kFever[] = {
-    // 1: 18 enemies
+    // 1: a diagonal band two wide, ordinary enemies only, 18 enemies
     {{
         {  0,   0,   0,   0,   0,   1,   1,   0,   0},
         {  0,   0,   0,   0,   0,   0,   1,   1,   0},
@@ -31,7 +31,7 @@ constexpr PatternGrid kFever[] = {
         {  0,   1,   3,   2,   0,   0,   0,   0,   0},
         {  0,   1,   2,   3,   0,   0,   0,   0,   0},
     }},
-    // 3: 21 enemies
+    // 3: an X, 21 enemies
     {{
         {  0,   3,   0,   0,   0,   0,   0,   1,   0},
         {  0,   2,   1,   0,   0,   0,   1,   2,   0},
@@ -43,7 +43,7 @@ constexpr PatternGrid kFever[] = {
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
     }},
-    // 4: 24 enemies
+    // 4: a diagonal band three wide, 24 enemies
     {{
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
         {  0,   0,   0,   0,   1,   3,   1,   0,   0},
@@ -55,7 +55,7 @@ constexpr PatternGrid kFever[] = {
         {  0,   2,   3,   2,   0,   0,   0,   0,   0},
         {  0,   2,   1,   2,   0,   0,   0,   0,   0},
     }},
-    // 5: 20 enemies
+    // 5: an arrow pointing up, 20 enemies
     {{
         {  0,   0,   0,   0,   3,   0,   0,   0,   0},
         {  0,   0,   0,   2,   2,   3,   0,   0,   0},
@@ -67,7 +67,7 @@ constexpr PatternGrid kFever[] = {
         {  0,   0,   2,   0,   0,   0,   1,   0,   0},
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
     }},
-    // 6: 27 enemies
+    // 6: a solid block three wide on the right, 27 enemies
     {{
         {  0,   0,   0,   0,   0,   2,   2,   1,   0},
         {  0,   0,   0,   0,   0,   1,   2,   1,   0},
@@ -79,7 +79,7 @@ constexpr PatternGrid kFever[] = {
         {  0,   0,   0,   0,   0,   3,   1,   3,   0},
         {  0,   0,   0,   0,   0,   3,   3,   1,   0},
     }},
-    // 7: 27 enemies
+    // 7: a ladder, 27 enemies
     {{
         {  0,   0,   2,   2,   3,   3,   3,   0,   0},
         {  0,   0,   2,   0,   0,   0,   2,   0,   0},
@@ -91,7 +91,7 @@ constexpr PatternGrid kFever[] = {
         {  0,   0,   2,   0,   0,   0,   1,   0,   0},
         {  0,   0,   2,   0,   0,   0,   2,   0,   0},
     }},
-    // 8: 30 enemies
+    // 8: a diamond, 30 enemies
     {{
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
         {  0,   0,   0,   1,   2,   2,   0,   0,   0},
@@ -103,7 +103,7 @@ constexpr PatternGrid kFever[] = {
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
     }},
-    // 9: 32 enemies
+    // 9: a diagonal band four wide, 32 enemies
     {{
         {  0,   0,   0,   0,   0,   0,   0,   0,   0},
         {  0,   0,   0,   0,   3,   1,   3,   3,   0},
@@ -115,7 +115,7 @@ constexpr PatternGrid kFever[] = {
         {  0,   1,   2,   2,   3,   0,   0,   0,   0},
         {  0,   3,   3,   2,   1,   0,   0,   0,   0},
     }},
-    // 10: 36 enemies
+    // 10: a solid block four wide, 36 enemies
     {{
         {  0,   0,   3,   1,   3,   2,   0,   0,   0},
         {  0,   0,   3,   3,   1,   1,   0,   0,   0},
