@@ -1,5 +1,6 @@
 #include "engine/ui/UiFactory.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -90,4 +92,13 @@ Slider* UiFactory::Bar(Transform* parent, std::string name, const Box& box, Colo
   slider->fillRect = fillImage->rectTransform();
   slider->maxValue = maxValue;
   return slider;
+}
+
+ScrollSnap* UiFactory::SnapView(Transform* parent, std::string name, const Box& box, int panels) {
+  Image* view = Picture(parent, std::move(name), box, nullptr, Color::clear());
+  RectTransform* content = Node(&view->transform(), "Content", Box::Stretch());
+  for (int i = 0; i < panels; ++i) Node(&content->transform(), "Panel" + std::to_string(i), Box::Stretch());
+  auto* snap = view->gameObject()->AddComponent<ScrollSnap>();
+  snap->content = content;
+  return snap;
 }

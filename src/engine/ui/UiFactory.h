@@ -12,6 +12,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollSnap;
 class Slider;
 class Text;
 class Transform;
@@ -46,5 +47,8 @@ class UiFactory {
   static Button* ButtonWithLabel(Transform* parent, std::string name, const Box& box, std::string label,
                                  float fontSize, const Sprite* sprite, std::function<void()> onClick = {});
   // A read-only bar: a background image and a fill image child driven by the value.
+  // A snapping view catching touches over its whole box, with `panels` empty panels
+  // (children of its content, named "Panel0", "Panel1", ...) to fill.
+  static ScrollSnap* SnapView(Transform* parent, std::string name, const Box& box, int panels);
   static Slider* Bar(Transform* parent, std::string name, const Box& box, Color back, Color fill, float maxValue = 1);
 };

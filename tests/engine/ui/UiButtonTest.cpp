@@ -64,6 +64,18 @@ const OverlapCase kOverlapCases[] = {
                                   [clicks] { *clicks += "C"; });
      },
      "C"},
+    {"nested canvas sorting on its own draws over later siblings",
+     [](Overlap& s) {
+       RectTransform* nested = UiFactory::Node(&s.canvas->transform(), "nested", UiFactory::Box::Stretch());
+       auto* c = nested->gameObject()->AddComponent<Canvas>();
+       c->overrideSorting = true;
+       c->sortingOrder = 3;
+       nested->transform().SetAsFirstSibling();
+       std::string* clicks = s.clicks;
+       UiFactory::ButtonWithLabel(&nested->transform(), "C", UiFactory::Box::At({0, 0}, {50, 50}), "C", 20, nullptr,
+                                  [clicks] { *clicks += "C"; });
+     },
+     "C"},
     {"a disabled canvas catches nothing",
      [](Overlap&) {
        GameObject* top = UiFactory::CanvasRoot("Top", 5);

@@ -19,14 +19,9 @@ class UiScrollSnapTest : public UiTest {
   // a button at its centre.
   void SetUp() override {
     UiTest::SetUp();
-    Image* view = UiFactory::Picture(root(), "view", Box::At({0, 0}, {600, 800}), nullptr, Color::clear());
-    RectTransform* content = UiFactory::Node(&view->transform(), "content", Box::Stretch());
-    for (const char* name : {"p0", "p1", "p2"})
-      UiFactory::Picture(&content->transform(), name, Box::Stretch(), nullptr, Color::clear());
-    UiFactory::ButtonWithLabel(content->transform().GetChild(0), "go", Box::At({0, 0}, {200, 100}), "go", 30, nullptr,
-                               [this] { log_.push_back("click"); });
-    snap_ = view->gameObject()->AddComponent<ScrollSnap>();
-    snap_->content = content;
+    snap_ = UiFactory::SnapView(root(), "view", Box::At({0, 0}, {600, 800}), 3);
+    UiFactory::ButtonWithLabel(snap_->content->transform().GetChild(0), "go", Box::At({0, 0}, {200, 100}), "go", 30,
+                               nullptr, [this] { log_.push_back("click"); });
     snap_->onChangeBegin.AddListener([this](int p) { log_.push_back("begin " + std::to_string(p)); });
     snap_->onSettled.AddListener([this](int p) { log_.push_back("settled " + std::to_string(p)); });
   }
@@ -227,5 +222,24 @@ TEST_F(UiScrollRectTest, ScaledViewMovesContentByTheFingersDistanceOnScreen) {
   scroll_->transform().localScale = {2, 2, 1};
   Drag({540, 900}, {540, 1100}, 5);  // 200 screen px is 100 of the view's own
   EXPECT_NEAR(content_->anchoredPosition.y, 100, 1e-3f);
+}
+TEST_F(UiScrollRectTest, HorizontalListClampsAtBothEnds) {
+  scroll_->vertical = false;
+  scroll_->horizontal = true;
+  content_->anchorMin = {0, 0};
+  content_->anchorMax = {0, 1};
+  content_->pivot = {0, 0.5f};
+  content_->sizeDelta = {1000, 0};
+  content_->anchoredPosition = {0, 0};
+  RunFrames(1);
+  EXPECT_EQ(scroll_->horizontalNormalizedPosition(), 0);
+  Drag({700, 960}, {400, 960}, 10);  // finger left shows what lies to the right
+  EXPECT_NEAR(content_->anchoredPosition.x, -300, 1e-3f);
+  EXPECT_NEAR(scroll_->horizontalNormalizedPosition(), 0.5f, 1e-4f);
+  Drag({700, 960}, {0, 960}, 10);
+  EXPECT_NEAR(content_->anchoredPosition.x, -600, 1e-3f);
+  Drag({400, 960}, {1000, 960}, 10);
+  EXPECT_NEAR(content_->anchoredPosition.x, 0, 1e-3f);
+  EXPECT_NEAR(content_->anchoredPosition.y, 0, 1e-3f);
 }
 }  // namespace
