@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -61,6 +62,9 @@ Graphic* HitTree(const GameObject& go, const Affine2D& parentM, const Rect& pare
     m = parentM.Then(rt->LocalMatrix(parentR));
     r = rt->RectIn(parentR);
   }
+  Vector2 local;
+  const bool inside = m.Invert(point, local) && r.Contains(local);
+  if (const RectMask* mask = go.GetComponent<RectMask>(); mask && mask->isActiveAndEnabled() && !inside) return nullptr;
   // Later children draw over earlier ones and over their parent.
   const auto& children = go.transform().children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -68,9 +72,7 @@ Graphic* HitTree(const GameObject& go, const Affine2D& parentM, const Rect& pare
   const auto& comps = go.components();
   for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
     auto* gr = dynamic_cast<Graphic*>(it->get());
-    if (gr == nullptr || !gr->raycastTarget || !gr->isActiveAndEnabled()) continue;
-    Vector2 local;
-    if (m.Invert(point, local) && r.Contains(local)) return gr;
+    if (gr != nullptr && inside && gr->raycastTarget && gr->isActiveAndEnabled()) return gr;
   }
   return nullptr;
 }

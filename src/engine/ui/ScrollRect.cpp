@@ -1,11 +1,18 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
+// How quickly the coasting speed follows the finger's speed while dragged (per second).
+constexpr float kVelocityFollow = 10.0f;
+// Below this speed (content units per second) coasting stops.
+constexpr float kStopSpeed = 1.0f;
+
 // The content's parent's map to canvas space (identity when it has no rectangle).
 Affine2D ParentMatrix(const RectTransform& rt) {
   const Transform* p = rt.transform().parent();
@@ -43,21 +50,65 @@ void ScrollRect::Shift(bool alongY, float by) {
   (alongY ? content->anchoredPosition.y : content->anchoredPosition.x) += by;
 }
 
+bool ScrollRect::ClampAxis(bool alongY) {
+  Span s;
+  if (!Measure(alongY, s)) return false;
+  const float excess = (s.contentMax - s.contentMin) - (s.viewMax - s.viewMin);
+  float by = 0;
+  if (excess <= 0)
+    by = alongY ? s.viewMax - s.contentMax : s.viewMin - s.contentMin;  // fits: top (left) aligned
+  else if (s.contentMin > s.viewMin)
+    by = s.viewMin - s.contentMin;
+  else if (s.contentMax < s.viewMax)
+    by = s.viewMax - s.contentMax;
+  if (by == 0) return false;
+  Shift(alongY, by);
+  return true;
+}
+
 void ScrollRect::Clamp() {
-  for (const bool alongY : {false, true}) {
-    if (!(alongY ? vertical : horizontal)) continue;
-    Span s;
-    if (!Measure(alongY, s)) continue;
-    const float excess = (s.contentMax - s.contentMin) - (s.viewMax - s.viewMin);
-    float by = 0;
-    if (excess <= 0)
-      by = alongY ? s.viewMax - s.contentMax : s.viewMin - s.contentMin;  // fits: top (left) aligned
-    else if (s.contentMin > s.viewMin)
-      by = s.viewMin - s.contentMin;
-    else if (s.contentMax < s.viewMax)
-      by = s.viewMax - s.contentMax;
-    if (by != 0) Shift(alongY, by);
+  if (horizontal && ClampAxis(false)) velocity_.x = 0;
+  if (vertical && ClampAxis(true)) velocity_.y = 0;
+}
+
+void ScrollRect::OnBeginDrag(const PointerEvent& /*e*/) {
+  dragging_ = true;
+  velocity_ = frameMove_ = {0, 0};
+}
+
+void ScrollRect::OnEndDrag(const PointerEvent& /*e*/) {
+  dragging_ = false;
+  if (!inertia) velocity_ = {0, 0};
+}
+
+void ScrollRect::OnWidgetDisable() {
+  dragging_ = false;
+  velocity_ = frameMove_ = {0, 0};
+}
+
+void ScrollRect::LateUpdate() {
+  const float dt = Engine::Current().unscaledDeltaTime();
+  if (dt > 0) {
+    if (dragging_) {
+      // The speed follows the finger's, so a finger that stops before lifting does not fling.
+      const float k = std::min(1.0f, dt * kVelocityFollow);
+      velocity_ = Vector2::Lerp(velocity_, frameMove_ / dt, k);
+    } else if (inertia) {
+      Coast(dt);
+    }
   }
+  frameMove_ = {0, 0};
+  Clamp();
+}
+
+void ScrollRect::Coast(float dt) {
+  if (content == nullptr || velocity_.magnitude() < kStopSpeed) {
+    velocity_ = {0, 0};
+    return;
+  }
+  if (horizontal) Shift(false, velocity_.x * dt);
+  if (vertical) Shift(true, velocity_.y * dt);
+  velocity_ = velocity_ * std::pow(decelerationRate, dt);
 }
 
 void ScrollRect::OnDrag(const PointerEvent& e) {
@@ -66,8 +117,10 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
   const Affine2D parentM = ParentMatrix(*content);
   Vector2 a, b;
   if (!parentM.Invert({0, 0}, a) || !parentM.Invert(e.delta, b)) return;
-  if (horizontal) Shift(false, b.x - a.x);
-  if (vertical) Shift(true, b.y - a.y);
+  const Vector2 move{horizontal ? b.x - a.x : 0, vertical ? b.y - a.y : 0};
+  Shift(false, move.x);
+  Shift(true, move.y);
+  frameMove_ += move;
   Clamp();
 }
 

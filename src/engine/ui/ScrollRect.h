@@ -1,6 +1,7 @@
 #pragma once
 // A scrolling list: the finger drags the content inside the view, which never lets the
-// content's edges come inside the view's. normalizedPosition 0 is the bottom (left) end.
+// content's edges come inside the view's; let go, it coasts on and slows down.
+// normalizedPosition 0 is the bottom (left) end.
 #include "engine/ui/PointerHandler.h"
 
 class RectTransform;
@@ -11,6 +12,11 @@ class ScrollRect : public PointerHandler {
   RectTransform* viewport = nullptr;  // this object's rectangle when unset
   bool horizontal = false;
   bool vertical = true;
+  bool inertia = true;
+  // Share of the coasting speed left after one second.
+  float decelerationRate = 0.135f;
+  Vector2 velocity() const { return velocity_; }
+  void StopMovement() { velocity_ = {0, 0}; }
 
   // 0 at the bottom (left) end, 1 at the top (right) end; 0 when the content fits.
   float verticalNormalizedPosition() const;
@@ -21,8 +27,11 @@ class ScrollRect : public PointerHandler {
   void Clamp();
 
   bool handlesDrag() const override { return true; }
+  void OnBeginDrag(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
-  void LateUpdate() override { Clamp(); }
+  void OnEndDrag(const PointerEvent& e) override;
+  void OnWidgetDisable() override;
+  void LateUpdate() override;
 
  private:
   struct Span {
@@ -33,4 +42,10 @@ class ScrollRect : public PointerHandler {
   float Normalized(bool alongY) const;
   void SetNormalized(bool alongY, float n);
   void Shift(bool alongY, float by);
+  // Clamps one axis; true if the content had to be pulled back.
+  bool ClampAxis(bool alongY);
+  void Coast(float dt);
+  Vector2 velocity_{0, 0};     // content units per second
+  Vector2 frameMove_{0, 0};   // moved by the finger this frame
+  bool dragging_ = false;
 };

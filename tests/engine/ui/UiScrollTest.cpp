@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
 
@@ -169,6 +170,7 @@ class UiScrollRectTest : public UiTest {
     UiFactory::Picture(&content_->transform(), "items", Box::Stretch(), nullptr, Color::clear());
     scroll_ = view->gameObject()->AddComponent<ScrollRect>();
     scroll_->content = content_;
+    scroll_->inertia = false;  // positions are read right after the finger lifts
     RunFrames(1);
   }
   RectTransform* content_ = nullptr;
@@ -241,5 +243,59 @@ TEST_F(UiScrollRectTest, HorizontalListClampsAtBothEnds) {
   Drag({400, 960}, {1000, 960}, 10);
   EXPECT_NEAR(content_->anchoredPosition.x, 0, 1e-3f);
   EXPECT_NEAR(content_->anchoredPosition.y, 0, 1e-3f);
+}
+TEST_F(UiScrollRectTest, AFlickCoastsOnSlowsDownAndStopsAtTheEnd) {
+  scroll_->inertia = true;
+  Drag({540, 900}, {540, 1000}, 4);  // 100 px in a few frames
+  const float released = content_->anchoredPosition.y;
+  RunFrames(10);
+  const float coasted = content_->anchoredPosition.y;
+  EXPECT_GT(coasted, released + 10);
+  const float speed = scroll_->velocity().y;
+  RunFrames(10);
+  EXPECT_LT(scroll_->velocity().y, speed);
+  RunSeconds(10);
+  EXPECT_EQ(scroll_->velocity().y, 0);
+  EXPECT_LE(content_->anchoredPosition.y, 600 + 1e-3f);
+
+  // A finger that stops before lifting leaves the list where it is.
+  scroll_->SetVerticalNormalizedPosition(1);
+  Down({540, 900});
+  RunFrames(1);
+  MoveTo({540, 1000});
+  RunFrames(1);
+  RunFrames(60);
+  Up({540, 1000});
+  RunFrames(1);
+  const float held = content_->anchoredPosition.y;
+  RunFrames(30);
+  EXPECT_NEAR(content_->anchoredPosition.y, held, 1.0f);
+
+  // A flick far past the end stops at the end.
+  scroll_->SetVerticalNormalizedPosition(0.5f);
+  Drag({540, 600}, {540, 1400}, 3);
+  RunSeconds(3);
+  EXPECT_NEAR(content_->anchoredPosition.y, 600, 1e-3f);
+  EXPECT_EQ(scroll_->velocity().y, 0);
+}
+TEST_F(UiScrollRectTest, RowsScrolledOutOfAMaskedViewCannotBePressed) {
+  struct Case {
+    bool masked;
+    float scrolled;
+    bool clicks;
+  };
+  auto* mask = scroll_->gameObject()->AddComponent<RectMask>();
+  for (const Case c : {Case{false, 0, true}, Case{true, 0, true}, Case{false, 300, true}, Case{true, 300, false}}) {
+    int clicks = 0;
+    Box top = Box::At({0, -50}, {200, 100}, {0.5f, 1});
+    Button* row = UiFactory::ButtonWithLabel(&content_->transform(), "row", top, "row", 30, nullptr, [&clicks] { ++clicks; });
+    mask->SetEnabled(c.masked);
+    content_->anchoredPosition.y = c.scrolled;
+    RunFrames(1);
+    Tap({540, 1110 + c.scrolled});
+    EXPECT_EQ(clicks == 1, c.clicks) << c.masked << " " << c.scrolled;
+    GameObject::Destroy(row->gameObject());
+    RunFrames(1);
+  }
 }
 }  // namespace
