@@ -7,10 +7,11 @@
 #include "engine/ui/Image.h"
 
 namespace {
-// Every button alive, in creation order, for lookups by name.
+// Every button alive, in creation order, for lookups by name. Never freed, so buttons
+// outliving other statics at exit can still take themselves off it.
 std::vector<Button*>& All() {
-  static std::vector<Button*> all;
-  return all;
+  static auto* all = new std::vector<Button*>();
+  return *all;
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
-// Routes touches to the UI each frame: finds the topmost touchable graphic under each
-// finger and sends press, drag and release to the widget that owns it. Touches still
-// reach the game through Input as well.
+// Routes each frame's touches to the widget owning the topmost touchable graphic under
+// each finger (press, drag, release); the game still sees every touch through Input.
 #include "engine/Math.h"
 
 class Graphic;

@@ -1,7 +1,6 @@
 #pragma once
-// A scrolling list: the finger drags the content inside the view, which never lets the
-// content's edges come inside the view's; let go, it coasts on and slows down.
-// normalizedPosition 0 is the bottom (left) end.
+// A scrolling list: the finger drags the content, whose edges never come inside the
+// view's; let go, it coasts and slows down. Normalized position 0 is the bottom (left) end.
 #include "engine/ui/PointerHandler.h"
 
 class RectTransform;

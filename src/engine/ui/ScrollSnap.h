@@ -1,7 +1,6 @@
 #pragma once
-// A horizontal scroll view of equal-width panels that always comes to rest on one panel:
-// the finger drags the panels, a release snaps to the nearest one (a quick swipe turns
-// one panel), and NextScreen/PreviousScreen/GoToScreen glide there by themselves.
+// A horizontal view of equal-width panels that always comes to rest on one: dragged, it
+// snaps to the nearest (a quick swipe turns one panel); Next/Previous/GoTo glide there.
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiEvent.h"
 
