@@ -52,6 +52,11 @@ void Button::OnPointerCancel() {
   ShowState();
 }
 
+void Button::OnPressHover(bool over) {
+  pressed_ = over;
+  ShowState();
+}
+
 void Button::OnWidgetDisable() { pressed_ = false; }
 
 void Button::OnEnable() { ShowState(); }

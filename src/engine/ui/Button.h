@@ -29,6 +29,7 @@ class Button : public PointerHandler {
 
   // Clicks it as a touch would: only when it is active and interactable. True if clicked.
   bool Press();
+  // Held by a finger that is on it (the pressed look shows).
   bool pressed() const { return pressed_; }
   // The first active, interactable button whose object has this name, for scripts.
   static Button* FindActiveByName(std::string_view name);
@@ -37,6 +38,7 @@ class Button : public PointerHandler {
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e, bool click) override;
   void OnPointerCancel() override;
+  void OnPressHover(bool over) override;
   void OnWidgetDisable() override;
   void LateUpdate() override;
   void OnEnable() override;

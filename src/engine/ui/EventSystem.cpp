@@ -196,6 +196,8 @@ void EventSystem::Process() {
       End(t.fingerId, p, t.position, t.phase == TouchPhase::Canceled, hit);
     } else {
       Move(t.fingerId, p, t.position);
+      // A held button shows pressed only while the finger is still on it.
+      if (p.press != nullptr) p.press->OnPressHover(EventSystem::FindHandler(hit, true) == p.press);
     }
     p.seen = true;
     p.over = hit != nullptr;

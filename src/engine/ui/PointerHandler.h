@@ -28,6 +28,8 @@ class PointerHandler : public Component {
   virtual void OnPointerUp(const PointerEvent& /*e*/, bool /*click*/) {}
   // The press ended without a release: a drag took it over or the widget went away.
   virtual void OnPointerCancel() {}
+  // While pressed: whether the finger is on this widget now.
+  virtual void OnPressHover(bool /*over*/) {}
   virtual void OnBeginDrag(const PointerEvent& /*e*/) {}
   virtual void OnDrag(const PointerEvent& /*e*/) {}
   virtual void OnEndDrag(const PointerEvent& /*e*/) {}

@@ -218,6 +218,12 @@ TEST_F(UiButtonTest, ShowsPressedAndDisabledColoursOnItsTarget) {
   Down({540, 960});
   RunFrames(1);
   EXPECT_EQ(image->tint, a->pressedColor);
+  MoveTo({540, 300});  // sliding off shows it would not click
+  RunFrames(1);
+  EXPECT_EQ(image->tint, a->normalColor);
+  MoveTo({560, 960});
+  RunFrames(1);
+  EXPECT_EQ(image->tint, a->pressedColor);
   Up({540, 960});
   RunFrames(1);
   EXPECT_EQ(image->tint, a->normalColor);
