@@ -181,20 +181,19 @@ void EventSystem::Process() {
     p.over = false;
   }
   const int n = Input::touchCount();
-  if (n > 0) SortCanvases();
   for (int i = 0; i < n; ++i) {
     const Touch t = Input::GetTouch(i);
     if (t.fingerId < 0 || t.fingerId >= kMaxFingers) continue;
     Pointer& p = pointers[static_cast<size_t>(t.fingerId)];
+    // Sorted again for each touch: an earlier touch's listeners may have swapped the scene.
+    SortCanvases();
     const Graphic* hit = RaycastSorted(t.position);
     if (t.phase == TouchPhase::Began) {
       if (p.down) End(t.fingerId, p, p.position, true, nullptr);
       Begin(t.fingerId, p, t.position, hit);
-    } else if (!p.down) {
-      continue;  // began before the event system was installed
-    } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+    } else if (p.down && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)) {
       End(t.fingerId, p, t.position, t.phase == TouchPhase::Canceled, hit);
-    } else {
+    } else if (p.down) {
       Move(t.fingerId, p, t.position);
       // A held button shows pressed only while the finger is still on it.
       if (p.press != nullptr) p.press->OnPressHover(EventSystem::FindHandler(hit, true) == p.press);
