@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 Engine* current = nullptr;
@@ -35,6 +36,7 @@ Engine::Engine(Backend& backend) : backend_(backend) {
   appEvents_.reserve(16);
   persistent_ = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
   active_ = std::make_unique<Scene>(-1, "empty");
+  uiHook_ = &EventSystem::Process;  // touches reach the widgets first, then the game
 }
 
 Engine::~Engine() {
