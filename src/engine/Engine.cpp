@@ -40,6 +40,10 @@ Engine::Engine(Backend& backend) : backend_(backend) {
 }
 
 Engine::~Engine() {
+  // Shutting down destroys every object the usual way, so OnDisable/OnDestroy run.
+  for (Scene* s : {active_.get(), persistent_.get()})
+    for (const auto& o : s->objects()) DestroyLater(o.get());
+  EndOfFrame();
   coroutines_.StopEverything();
   active_.reset();
   persistent_.reset();
