@@ -18,8 +18,9 @@ def coin_body(cx=50, cy=50, r=44, squeeze=1.0):
     if squeeze > 0.3:
         out += ellipse(cx, cy, rx * 0.86, r * 0.86, GOLD, None)
         out += ellipse(cx, cy, rx * 0.66, r * 0.66, "none", GOLD_DARK, 2.4)
+        k = r / 44
         out += g(star(0, 0, 20, 9, GOLD_LIGHT, GOLD_DARK, 2.2),
-                 f"translate({cx} {cy}) scale({squeeze} 1)")
+                 f"translate({cx} {cy}) scale({squeeze * k:.3f} {k:.3f})")
         out += shine(cx - rx * 0.42, cy - r * 0.45, rx * 0.22, r * 0.12, -40, 0.7)
     else:
         out += rect(cx - rx * 0.5, cy - r * 0.8, rx, r * 1.6, GOLD, rx=3, stroke=None)
