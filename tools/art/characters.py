@@ -344,11 +344,11 @@ GANGNAM = {
              "glasses": None},
 }
 NIGHT = {
-    "Nomal": {"skin": SKIN[0], "hair": "#14213d", "hair_style": "slick", "top": "#1d1a2b",
-              "sleeve": "#2e2944", "bottom": "#3c3a55", "glasses": "sun", "body_acc": ["chain"],
+    "Nomal": {"skin": SKIN[0], "hair": "#14213d", "hair_style": "slick", "top": "#ff4fd8",
+              "sleeve": "#ff85e4", "bottom": "#f1f3f5", "glasses": "sun", "body_acc": ["chain"],
               "hand_acc": ["glowstick"]},
-    "Tank": {"skin": SKIN[2], "hair": "#1a1a1a", "hair_style": "buzz", "top": "#3d348b",
-             "bottom": "#1d1a2b", "bw": 48, "wide": True, "body_acc": ["chain"], "glasses": "sun",
+    "Tank": {"skin": SKIN[2], "hair": "#1a1a1a", "hair_style": "buzz", "top": "#3bf4fb",
+             "bottom": "#ffe066", "bw": 48, "wide": True, "body_acc": ["chain"], "glasses": "sun",
              "head_acc": ["earring"]},
     "Girl": {"skin": SKIN[1], "hair": "#f72585", "hair_style": "long", "top": "#b5179e",
              "bottom": SKIN[1], "skirt": "#7209b7", "body_acc": ["sparkle"], "glasses": "heart",

@@ -73,10 +73,10 @@ def cone():
 
 
 def make_obstacles():
-    add("Prefabs/Enemy/Obstacle", svg(64, 56, book(), vb="0 0 100 87.5"), 64, 56)
-    add("Prefabs/Enemy/Obstacle/book", svg(64, 56, book(), vb="0 0 100 87.5"), 64, 56)
-    add("Prefabs/Enemy/Obstacle/balloon", svg(56, 96, balloon(), vb="-4 0 108 100"), 56, 96)
-    add("Prefabs/Enemy/Obstacle/cone", svg(56, 80, cone(), vb="0 0 100 100"), 56, 80)
+    add("Prefabs/Enemy/Obstacle", svg(84, 72, book(), vb="0 0 100 86"), 84, 72)
+    add("Prefabs/Enemy/Obstacle/book", svg(84, 72, book(), vb="0 0 100 86"), 84, 72)
+    add("Prefabs/Enemy/Obstacle/balloon", svg(64, 110, balloon(), vb="-4 0 108 100"), 64, 110)
+    add("Prefabs/Enemy/Obstacle/cone", svg(64, 92, cone(), vb="0 0 100 100"), 64, 92)
 
 
 # ---------------------------------------------------------------------------- pickups

@@ -260,7 +260,17 @@ def make_misc():
         add(f"UISprite/AppIcon/icon_{s}", svg(s, s, icon, vb="0 0 100 100", defs=defs), s, s)
 
 
+def make_banners():
+    # the 100-metre milestone banner and the combo label backing
+    add("UISprite/Banner/distance", svg(720, 160, poly([(20, 30), (700, 10), (690, 140), (30, 150)], "#ff4d6d", INK, 6)
+                                        + poly([(40, 44), (680, 26), (678, 46), (40, 62)], "#ff8fa3", None)
+                                        + star(40, 30, 24, 10, "#ffe066", INK, 4) + star(690, 130, 20, 8, "#ffe066", INK, 4)), 720, 160)
+    add("UISprite/Banner/combo", svg(320, 120, rect(6, 6, 308, 100, "#7950f2", rx=50, sw=6)
+                                     + rect(30, 18, 260, 16, "#b197fc", rx=8, stroke=None)), 320, 120)
+
+
 def make_all():
+    make_banners()
     make_skin()
     make_icons()
     make_upgrades()

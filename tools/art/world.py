@@ -65,8 +65,8 @@ def classroom_tile(i):
             lambda: _pencil(rnd.uniform(120, 960), rnd.uniform(120, 880), rnd.uniform(0, 360)),
             lambda: _eraser(rnd.uniform(120, 960), rnd.uniform(120, 880), rnd.uniform(0, 360)),
             lambda: _chalk_doodle(rnd.uniform(150, 930), rnd.uniform(150, 850), rnd.randrange(3))]
-    for k in range(3):
-        out += deco[(i + k) % 4]()
+    for k in range(3):                                       # faded, so pickups stay the brightest things
+        out += g(deco[(i + k) % 4](), extra='opacity="0.45"')
     if i == 2:                                               # a strip of floor tape marking a line
         out += rect(26, 480, W - 52, 26, "#ffd43b", stroke=INK, sw=3, extra='opacity="0.9"')
     if i == 4:
@@ -98,7 +98,7 @@ def _planter(x, y):
 def street_tile(i, night=False):
     rnd = random.Random(200 + i + (50 if night else 0))
     if night:
-        walk, walk2, road, lane, seam = "#3d3b5c", "#34324f", "#26243b", "#ffd43b", "#1b1a2b"
+        walk, walk2, road, lane, seam = "#4a4870", "#413f66", "#3a3858", "#ffd43b", "#2a2845"
     else:
         walk, walk2, road, lane, seam = "#e9dcc9", "#dccbb3", "#8f96a3", "#ffffff", "#c3b29a"
     side = 210
@@ -127,12 +127,12 @@ def street_tile(i, night=False):
             out += ellipse(sx, y, 260, 150, f"url(#glow{k})", None)
         for k in range(2):
             x, y = rnd.uniform(320, 760), rnd.uniform(150, 850)
-            out += ellipse(x, y, 90, 40, "#3a3a6a", INK, 3, 'opacity="0.9"')
-            out += ellipse(x - 10, y - 6, 50, 14, "#ff4fd8" if k else "#3bf4fb", None, extra='opacity="0.5"')
+            out += ellipse(x, y, 90, 40, "#2e2c4c", None, extra='opacity="0.6"')
+            out += ellipse(x - 10, y - 6, 50, 12, "#ff4fd8" if k else "#3bf4fb", None, extra='opacity="0.25"')
     else:
         for k in range(6):
-            out += _leaf(rnd.uniform(30, W - 30), rnd.uniform(60, 940), rnd.uniform(0, 360),
-                         ["#f4a261", "#e9c46a", "#e76f51"][k % 3])
+            out += g(_leaf(rnd.uniform(30, W - 30), rnd.uniform(60, 940), rnd.uniform(0, 360),
+                           ["#f4a261", "#e9c46a", "#e76f51"][k % 3]), extra='opacity="0.55"')
         out += _planter(side / 2 if i % 2 else W - side / 2, 300 + 400 * (i % 2))
     if i == 1:
         out += _manhole(W / 2 + 190, 520, night)
@@ -308,7 +308,37 @@ def home_map(i):
     return svg(W, HH, out)
 
 
+def intro_background():
+    """The title screen: a sunny campus street with the runner dashing up the middle."""
+    from characters import RUNNER, figure
+    Wt, Ht = 1080, 1920
+    rnd = random.Random(1234)
+    out = rect(0, 0, Wt, Ht, "url(#sky)", stroke=None)
+    for k in range(5):
+        x, y = rnd.uniform(60, 1020), rnd.uniform(80, 700)
+        out += ellipse(x, y, 110, 36, "#ffffff", INK, 4) + ellipse(x + 30, y - 24, 60, 34, "#ffffff", None)
+    x = -20
+    while x < Wt:
+        w, h = rnd.uniform(150, 240), rnd.uniform(420, 760)
+        out += rect(x, 1180 - h, w, h + 20, rnd.choice(["#ffafcc", "#a2d2ff", "#ffd6a5", "#caffbf", "#bdb2ff"]), sw=6)
+        for wy in range(int(1180 - h + 40), 1140, 70):
+            for wx in range(int(x + 22), int(x + w - 40), 52):
+                out += rect(wx, wy, 30, 40, "#ffffff" if rnd.random() < 0.2 else "#8ecae6", rx=4, sw=3.5)
+        x += w + rnd.uniform(6, 30)
+    out += rect(0, 1180, Wt, 740, "#8f96a3", stroke=None) + line(0, 1180, Wt, 1180, INK, 6)
+    out += poly([(440, 1180), (640, 1180), (900, 1920), (180, 1920)], "#e9dcc9", INK, 6)
+    for k in range(6):
+        y = 1220 + k * 120
+        w = 30 + k * 10
+        out += rect(540 - w / 2, y, w, 60 + k * 6, "#ffffff", rx=6, stroke=None, extra='opacity="0.8"')
+    out += g(figure(dict(RUNNER), "plain", a=5, s=6, back=True), "translate(340 1330) scale(4)")
+    for k in range(6):
+        out += line(380 + k * 60, 1770, 380 + k * 60, 1900, "#ffffff", 8, 'opacity="0.6"')
+    return svg(Wt, Ht, out, defs=_sky("#74c0fc", "#e7f5ff"))
+
+
 def make_all():
+    add("UISprite/Title/intro_bg", intro_background(), 1080, 1920)
     for i in range(5):
         add(f"Map/stage1/tile_{i}", classroom_tile(i), W, H)
         add(f"Map/stage2/tile_{i}", street_tile(i), W, H)
