@@ -366,8 +366,65 @@ def _enemy(p, face, a, s, bob, tilt=0, squash=1.0, over=""):
     return svg(80, 80, body + over, vb="0 0 100 100")
 
 
+def _couple_frame(kinds, face, bob, tilt=0, over=""):
+    """Two kids side by side, holding hands, with a heart over them (they never walk)."""
+    a = g(figure(kinds["Nomal"], face, s=-4), f"translate(-2 {30 + bob:.2f}) scale(0.64)")
+    b = g(figure(kinds["Girl"], face, s=4), f"translate(38 {30 - bob:.2f}) scale(0.64)")
+    heart = path("M50,30 C40,22 40,12 46,12 C49,12 50,15 50,16 C50,15 51,12 54,12 C60,12 60,22 50,30 Z",
+                 "#ff4d6d", INK, 1.8)
+    body = a + b + line(44, 75, 56, 75, INK, 4) + (heart if face != "hit" else "")
+    if tilt:
+        body = g(body, f"rotate({tilt} 50 90)")
+    return svg(80, 80, body + over, vb="0 0 100 100")
+
+
+def _scooter():
+    return (rect(24, 86, 52, 6, "#ff922b", rx=3, sw=2) + circle(28, 94, 4.5, "#495057", INK, 2)
+            + circle(72, 94, 4.5, "#495057", INK, 2) + line(72, 88, 78, 50, INK, 3.2) + line(72, 50, 84, 50, INK, 3.2))
+
+
+def _driver_frame(p, face, bob, tilt=0, over=""):
+    rider = g(figure(dict(p, hand_acc=[]), face, a=0, s=-3, bob=bob), "translate(9 4) scale(0.8)")
+    body = _scooter() + rider
+    if tilt:
+        body = g(body, f"rotate({tilt} 50 90)")
+    return svg(80, 80, body + over, vb="0 0 100 100")
+
+
+def _drunk_frame(p, face, sway, tilt_extra=0, over=""):
+    q = dict(p, glasses=None, hand_acc=[], head_acc=[])
+    cheeks = ellipse(37, 41, 5, 3, "#ff4d6d", None, extra='opacity="0.7"') + ellipse(63, 41, 5, 3, "#ff4d6d", None, extra='opacity="0.7"')
+    tie = rect(27, 20, 46, 6, "#e63946", rx=3, sw=1.8) + poly([(72, 22), (84, 16), (82, 28)], "#e63946", INK, 1.8)
+    body = figure(q, face, a=2 * sway, s=6 * sway, extra_front=cheeks + tie)
+    return svg(80, 80, g(body, f"rotate({8 * sway + tilt_extra:.1f} 50 92)") + over, vb="0 0 100 100")
+
+
+def make_extra_kinds(root):
+    """Couple, Driver and Drunk: kinds the enemy can be set to, drawn for every stage."""
+    for stage, kinds in STAGE_SETS.items():
+        c = f"{root}/{stage}/Couple"
+        d = f"{root}/{stage}/Driver"
+        k = f"{root}/{stage}/Drunk"
+        driver = dict(kinds["Nomal"], hair_style="cap", hat="#ffd43b", hat2="#ffffff")
+        for n in range(2):
+            add(f"{c}/idle_{n}", _couple_frame(kinds, "happy", -1.0 * n), 80, 80)
+            add(f"{d}/idle_{n}", _driver_frame(driver, "smug", -1.0 * n), 80, 80)
+            add(f"{k}/idle_{n}", _drunk_frame(kinds["Nomal"], "blink" if n else "smug", 0.6 * (1 - 2 * n)), 80, 80)
+        for n in range(4):
+            ph = 2 * math.pi * n / 4
+            add(f"{c}/walk_{n}", _couple_frame(kinds, "happy", 1.5 * math.sin(ph)), 80, 80)
+            add(f"{d}/walk_{n}", _driver_frame(driver, "smug", -1.0 * abs(math.sin(ph)), tilt=3 * math.sin(ph)), 80, 80)
+            add(f"{k}/walk_{n}", _drunk_frame(kinds["Nomal"], "smug", math.sin(ph)), 80, 80)
+        for n, t in enumerate((14, -18)):
+            stars = _dizzy_stars(0.3 + 1.3 * n)
+            add(f"{c}/hit_{n}", _couple_frame(kinds, "hit", 0, tilt=t, over=stars), 80, 80)
+            add(f"{d}/hit_{n}", _driver_frame(dict(driver, glasses=None), "hit", 0, tilt=t, over=stars), 80, 80)
+            add(f"{k}/hit_{n}", _drunk_frame(kinds["Nomal"], "hit", 0, tilt_extra=t, over=stars), 80, 80)
+
+
 def make_enemies():
     root = "Prefabs/Enemy/Nomal"
+    make_extra_kinds(root)
     for stage, kinds in STAGE_SETS.items():
         for kind, p in kinds.items():
             base = f"{root}/{stage}/{kind}"
