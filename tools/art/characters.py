@@ -316,6 +316,14 @@ def make_runner():
     body = g(figure(front, "dizzy"), "translate(50 64) rotate(-90) scale(0.88) translate(-50 -52)") + _dizzy_stars(0.7)
     add(f"{base}/lie_0", svg(120, 120, body, vb="0 0 100 100"), 120, 120)
     add(f"{base}/shadow", shadow_svg(72, 24), 72, 24)
+    for n in range(4):                                       # revived: halo and little wings
+        flap = 8 * math.sin(2 * math.pi * n / 4)
+        wings = (path(f"M36,58 C20,{44 - flap:.1f} 6,{50 - flap:.1f} 8,{62 - flap * 0.5:.1f} C16,70 28,68 36,64 Z", "#ffffff", INK, 2.2)
+                 + path(f"M64,58 C80,{44 - flap:.1f} 94,{50 - flap:.1f} 92,{62 - flap * 0.5:.1f} C84,70 72,68 64,64 Z", "#ffffff", INK, 2.2))
+        halo = ellipse(50, 6, 15, 4.5, "none", "#ffd43b", 3.4)
+        glow = circle(50, 55, 44, "#fff3bf", None, extra='opacity="0.45"')
+        body = glow + wings + figure(dict(RUNNER), "happy", s=-4, bob=-2 * abs(math.sin(math.pi * n / 4))) + halo
+        add(f"{base}/revive_{n}", svg(120, 120, body, vb="0 0 100 100"), 120, 120)
     # the runner's face, front view, for the app icon and the title
     return front
 
