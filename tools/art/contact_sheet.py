@@ -43,7 +43,7 @@ def main():
         name = os.path.relpath(f, folders[0])[-22:]
         d.text((x + 2, y + CELL), name, fill=(20, 20, 30, 255))
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    sheet.convert("RGB").save(out, optimize=True)
+    sheet.convert("RGB").quantize(256).save(out, optimize=True)
     print(f"{len(files)} pictures on {out}")
 
 

@@ -247,6 +247,9 @@ def make_misc():
     add("UISprite/Bubble/speech", svg(256, 160, path("M34,4 L222,4 C240,4 252,16 252,34 L252,92 C252,110 240,122 222,122 "
                                                       "L148,122 L128,154 L108,122 L34,122 C16,122 4,110 4,92 L4,34 C4,16 16,4 34,4 Z",
                                                       "#ffffff", INK, 5)), 256, 160)
+    add("UISprite/Bubble/speech_body", svg(192, 144, rect(4, 4, 184, 136, "#ffffff", rx=36, stroke=INK, sw=5)), 192, 144)
+    add("UISprite/Bubble/speech_tail", svg(48, 40, path("M2,0 L46,0 L24,36 Z", "#ffffff", None)
+                                           + path("M4,0 L24,36 L44,0", "none", INK, 5)), 48, 40)
     # the title: the runner bursting up between the letters
     logo = (text(480, 262, "UPRUSH", 210, INK, INK, 22) + text(480, 250, "UPRUSH", 210, "#ffd43b", INK, 22)
             + text(480, 250, "UPRUSH", 210, "#ffd43b", None)
