@@ -29,16 +29,31 @@ def silence(seconds):
     return [0.0] * int(seconds * RATE)
 
 
-def _wave(kind, phase, duty=0.5):
+def _blep(t, dt):
+    """Smooths a waveform's jump (PolyBLEP) so square and saw waves do not alias into harsh,
+    out-of-tune overtones at our low sample rate."""
+    if t < dt:
+        t /= dt
+        return t + t - t * t - 1.0
+    if t > 1.0 - dt:
+        t = (t - 1.0) / dt
+        return t * t + t + t + 1.0
+    return 0.0
+
+
+def _wave(kind, phase, duty=0.5, dt=0.0):
     p = phase % 1.0
     if kind == "sine":
         return math.sin(TWO_PI * p)
     if kind == "square":
-        return 1.0 if p < duty else -1.0
+        v = 1.0 if p < duty else -1.0
+        if dt:
+            v += _blep(p, dt) - _blep((p + 1.0 - duty) % 1.0, dt)
+        return v
     if kind == "triangle":
         return 4 * p - 1 if p < 0.5 else 3 - 4 * p
     if kind == "saw":
-        return 2 * p - 1
+        return 2 * p - 1 - (_blep(p, dt) if dt else 0.0)
     raise ValueError(kind)
 
 
@@ -61,7 +76,8 @@ def tone(f0, seconds, kind="square", f1=None, attack=0.005, decay=None, sustain=
             f = f0 + (f1 - f0) * t
         if vibrato:
             f *= 2 ** (vibrato * math.sin(TWO_PI * vib_rate * i / RATE) / 12)
-        phase += f / RATE
+        dt = f / RATE
+        phase += dt
         if i < a_n:
             env = i / a_n
         elif decay:
@@ -70,7 +86,7 @@ def tone(f0, seconds, kind="square", f1=None, attack=0.005, decay=None, sustain=
             env = sustain
         if i > n - r_n:
             env *= (n - i) / r_n
-        out[i] = volume * env * _wave(kind, phase, duty)
+        out[i] = volume * env * _wave(kind, phase, duty, min(dt, 0.5))
     return out
 
 
