@@ -269,42 +269,96 @@ def _tree_top(x, y, r, rnd):
 
 
 def _roof(x, y, w, h, col, rnd):
-    out = rect(x + 12, y + 12, w, h, "#1b1a2b", rx=10, stroke=None, extra='opacity="0.2"')
-    out += rect(x, y, w, h, col, rx=10, sw=5)
-    out += line(x + 10, y + h / 2, x + w - 10, y + h / 2, INK, 3, 'opacity="0.4"')
-    for k in range(int(w // 90)):
-        out += rect(x + 24 + k * 90, y + 24, 40, 30, "#dee2e6", rx=4, sw=3)
+    """A building seen from above: a gable roof, lit half and shaded half, a chimney."""
+    dark = {"#ff8fab": "#e56b8a", "#ffd166": "#e0a93c", "#8ecae6": "#5fa8cc", "#cdb4db": "#a98cbf",
+            "#f4a261": "#d9804a"}[col]
+    out = rect(x + 12, y + 12, w, h, "#1b1a2b", rx=8, stroke=None, extra='opacity="0.2"')
+    out += rect(x, y, w / 2, h, col, rx=8, stroke=None) + rect(x + w / 2, y, w / 2, h, dark, rx=8, stroke=None)
+    out += rect(x, y, w, h, "none", rx=8, sw=5) + line(x + w / 2, y + 4, x + w / 2, y + h - 4, INK, 4)
+    for k in range(int(h // 60)):
+        yy = y + 30 + k * 60
+        out += line(x + 12, yy, x + w / 2 - 12, yy, INK, 2, 'opacity="0.25"')
+        out += line(x + w / 2 + 12, yy, x + w - 12, yy, INK, 2, 'opacity="0.25"')
+    cx = x + (w * 0.25 if rnd.random() < 0.5 else w * 0.7)
+    out += rect(cx, y + 30, 30, 40, "#adb5bd", rx=3, sw=3) + rect(cx - 3, y + 26, 36, 8, "#868e96", rx=2, sw=2.5)
     return out
+
+
+def _fountain(x, y):
+    return (circle(x, y, 105, "#dee2e6", INK, 5) + circle(x, y, 85, "#74c0fc", INK, 4)
+            + circle(x, y, 60, "none", "#a5d8ff", 4) + circle(x, y, 26, "#dee2e6", INK, 4)
+            + circle(x, y, 12, "#a5d8ff", INK, 3)
+            + "".join(circle(x + 45 * math.cos(a), y + 45 * math.sin(a), 5, "#e7f5ff", None)
+                      for a in (0.3, 1.9, 3.4, 4.8)))
+
+
+def _field(x, y, w, h):
+    out = rect(x, y, w, h, "#69db7c", rx=16, sw=5)
+    for k in range(int(w // 40)):
+        if k % 2:
+            out += rect(x + k * 40, y + 4, 40, h - 8, "#8ce99a", stroke=None)
+    out += rect(x + 20, y + 20, w - 40, h - 40, "none", rx=6, stroke="#ffffff", sw=5)
+    out += line(x + 20, y + h / 2, x + w - 20, y + h / 2, "#ffffff", 5) + circle(x + w / 2, y + h / 2, 40, "none", "#ffffff", 5)
+    return out
+
+
+def _flowerbed(x, y, w, rnd):
+    out = rect(x, y, w, 90, "#8d5a2b", rx=40, sw=4)
+    for k in range(int(w // 26)):
+        fx, fy = x + 22 + k * 26, y + 30 + (k % 2) * 28
+        out += circle(fx, fy, 11, rnd.choice(["#ff8fab", "#ffd43b", "#ffffff", "#b197fc"]), INK, 2.5) + circle(fx, fy, 4, "#ffa94d", None)
+    return out
+
+
+def _bench(x, y):
+    return (rect(x - 14, y - 44, 28, 88, "#c98d45", rx=5, sw=3.5) + line(x - 4, y - 40, x - 4, y + 40, "#a86f30", 2.5)
+            + line(x + 4, y - 40, x + 4, y + 40, "#a86f30", 2.5))
+
+
+def _lamp(x, y):
+    return circle(x, y, 16, "#495057", INK, 3.5) + circle(x, y, 8, "#fff3bf", None) + circle(x, y, 34, "#fff3bf", None, extra='opacity="0.25"')
 
 
 def home_map(i):
     HH = 1990
     rnd = random.Random(900 + i)
     out = rect(0, 0, W, HH, "#95d5b2", stroke=None)
-    for k in range(60):
+    for k in range(80):
         out += circle(rnd.uniform(0, W), rnd.uniform(20, HH - 20), rnd.uniform(4, 9), "#74c69d", None)
     out += rect(380, -5, 320, HH + 10, "#f1e3c8", stroke=None)
     out += line(380, -5, 380, HH + 5, INK, 5) + line(700, -5, 700, HH + 5, INK, 5)
     for k in range(int(HH // 199)):                           # paving stones, 199 px period
         y = k * 199 + 40
         out += rect(410, y, 120, 70, "#e3d0ad", rx=14, stroke=None) + rect(550, y + 95, 120, 70, "#e3d0ad", rx=14, stroke=None)
+    for k in range(5):                                        # lamps and benches along the path
+        y = 160 + k * 398
+        out += _lamp(355, y) + _lamp(725, y + 199)
+        if k % 2 == 0:
+            out += _bench(350, y + 120)
+        else:
+            out += _bench(730, y - 60)
     for side in (0, 1):
-        y = rnd.uniform(60, 200)
-        while y < HH - 420:
+        y = rnd.uniform(60, 160)
+        x0 = 30 if side == 0 else 750
+        while y < HH - 440:
             kind = rnd.random()
-            x0 = 30 if side == 0 else 730
-            if kind < 0.45:
-                h = rnd.uniform(260, 380)
-                out += _roof(x0, y, 320, h, rnd.choice(["#ff8fab", "#ffd166", "#8ecae6", "#cdb4db", "#f4a261"]), rnd)
-                y += h + rnd.uniform(60, 140)
-            elif kind < 0.8:
+            if kind < 0.38:
+                h = rnd.uniform(260, 360)
+                out += _roof(x0, y, 300, h, rnd.choice(["#ff8fab", "#ffd166", "#8ecae6", "#cdb4db", "#f4a261"]), rnd)
+                y += h + rnd.uniform(70, 130)
+            elif kind < 0.62:
                 for k in range(3):
-                    out += _tree_top(x0 + 50 + k * 110, y + 60 + (k % 2) * 50, 55, rnd)
-                y += 240
-            else:
-                out += rect(x0 + 60, y, 200, 200, "#bde0fe", rx=100, sw=5) + ellipse(x0 + 160, y + 100, 60, 30, "#a2d2ff", None)
+                    out += _tree_top(x0 + 55 + k * 100, y + 60 + (k % 2) * 60, 55, rnd)
                 y += 260
-    out += rect(520, rnd.uniform(300, 1600), 40, 90, "#ffffff", rx=6, sw=3, extra='opacity="0.0"')
+            elif kind < 0.76:
+                out += _fountain(x0 + 150, y + 115)
+                y += 290
+            elif kind < 0.88:
+                out += _field(x0, y, 300, 380)
+                y += 440
+            else:
+                out += _flowerbed(x0 + 10, y, 280, rnd)
+                y += 150
     return svg(W, HH, out)
 
 
