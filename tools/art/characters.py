@@ -219,7 +219,8 @@ def figure(p, face="plain", a=0.0, s=0.0, bob=0.0, back=False, extra_front=""):
     for acc in p.get("hand_acc", []):
         out += _accessory(p, acc, s)
     out += extra_front
-    return g(out, f"translate(0 {bob:.2f})")
+    # shrink a little about the middle so raised feet and bobbing heads stay inside the box
+    return g(g(out, f"translate(0 {bob:.2f})"), "translate(50 51) scale(0.9) translate(-50 -51)")
 
 
 def _backpack(p):
@@ -241,11 +242,11 @@ def _hair_back_view(p):
 
 def _flames(t):
     out = ""
-    for i, (x, h, c) in enumerate(((24, 62, "#ff6b35"), (50, 86, "#ff9f1c"), (76, 62, "#ff6b35"),
-                                    (37, 52, "#ffd23f"), (63, 52, "#ffd23f"))):
+    for i, (x, h, c) in enumerate(((24, 56, "#ff6b35"), (50, 76, "#ff9f1c"), (76, 56, "#ff6b35"),
+                                    (37, 48, "#ffd23f"), (63, 48, "#ffd23f"))):
         hh = h + 5 * math.sin(t * 1.7 + i * 1.3)
-        out += path(f"M{x-15},92 C{x-19},{88-hh*0.6} {x-3},{88-hh*0.8} {x},{88-hh} "
-                    f"C{x+3},{88-hh*0.8} {x+19},{88-hh*0.6} {x+15},92 Z", c, None,
+        out += path(f"M{x-15},94 C{x-19},{88-hh*0.6} {x-3},{88-hh*0.8} {x},{88-hh} "
+                    f"C{x+3},{88-hh*0.8} {x+19},{88-hh*0.6} {x+15},94 Z", c, None,
                     extra='opacity="0.85"')
     return out
 
@@ -259,15 +260,15 @@ def _sweat(t):
 
 def _gloom(t):
     x = 50 + 3 * math.sin(t)
-    return (ellipse(x, 6, 16, 6, "#9aa5c4", INK, 1.6) + ellipse(x - 9, 8, 8, 5, "#9aa5c4", INK, 1.6)
-            + line(x - 6, 13, x - 8, 18, "#6c8cd5", 1.4) + line(x + 4, 13, x + 2, 19, "#6c8cd5", 1.4))
+    return (ellipse(x, 9, 16, 6, "#9aa5c4", INK, 1.6) + ellipse(x - 9, 11, 8, 5, "#9aa5c4", INK, 1.6)
+            + line(x - 6, 16, x - 8, 21, "#6c8cd5", 1.4) + line(x + 4, 16, x + 2, 22, "#6c8cd5", 1.4))
 
 
 def _dizzy_stars(t):
     out = ""
     for i in range(3):
         a = t * 0.9 + i * 2.09
-        out += star(50 + 20 * math.cos(a), 8 + 5 * math.sin(a), 4.2, 1.8, "#ffe066", INK, 1.2)
+        out += star(50 + 20 * math.cos(a), 12 + 4 * math.sin(a), 4.2, 1.8, "#ffe066", INK, 1.2)
     return out
 
 
@@ -303,7 +304,7 @@ def make_runner():
     for n in range(4):
         add(f"{base}/run_{n}", _runner_frame(RUNNER, n, 4), 120, 120)
         fever_under = _flames(n * 1.6)
-        streaks = "".join(line(x, 92 + (n % 2) * 2, x, 100, "#ffffff", 2.2, 'opacity="0.8"') for x in (38, 50, 62))
+        streaks = "".join(line(x, 90 + (n % 2) * 2, x, 97, "#ffffff", 2.2, 'opacity="0.8"') for x in (38, 50, 62))
         add(f"{base}/fever_{n}", _runner_frame(RUNNER_FEVER, n, 4, 1.3, extra_under=fever_under,
                                                extra_over=streaks), 120, 120)
         add(f"{base}/slow_{n}", _runner_frame(RUNNER_SLOW, n, 4, 0.45, extra_over=_sweat(n) + _gloom(n)),
@@ -311,17 +312,17 @@ def make_runner():
     front = dict(RUNNER)
     for n, ang in enumerate((-30, -65)):
         body = g(figure(front, "dizzy", a=3, s=10),
-                 f"translate(50 58) rotate({ang}) scale(0.86) translate(-50 -55)") + _dizzy_stars(n * 1.5)
+                 f"translate(50 62) rotate({ang}) scale(0.78) translate(-50 -55)") + _dizzy_stars(n * 1.5)
         add(f"{base}/down_{n}", svg(120, 120, body, vb="0 0 100 100"), 120, 120)
-    body = g(figure(front, "dizzy"), "translate(50 64) rotate(-90) scale(0.88) translate(-50 -52)") + _dizzy_stars(0.7)
+    body = g(figure(front, "dizzy"), "translate(50 66) rotate(-90) scale(0.8) translate(-50 -52)") + _dizzy_stars(0.7)
     add(f"{base}/lie_0", svg(120, 120, body, vb="0 0 100 100"), 120, 120)
     add(f"{base}/shadow", shadow_svg(72, 24), 72, 24)
     for n in range(4):                                       # revived: halo and little wings
         flap = 8 * math.sin(2 * math.pi * n / 4)
         wings = (path(f"M36,58 C20,{44 - flap:.1f} 6,{50 - flap:.1f} 8,{62 - flap * 0.5:.1f} C16,70 28,68 36,64 Z", "#ffffff", INK, 2.2)
                  + path(f"M64,58 C80,{44 - flap:.1f} 94,{50 - flap:.1f} 92,{62 - flap * 0.5:.1f} C84,70 72,68 64,64 Z", "#ffffff", INK, 2.2))
-        halo = ellipse(50, 6, 15, 4.5, "none", "#ffd43b", 3.4)
-        glow = circle(50, 55, 44, "#fff3bf", None, extra='opacity="0.45"')
+        halo = ellipse(50, 9, 15, 4.5, "none", "#ffd43b", 3.4)
+        glow = circle(50, 54, 42, "#fff3bf", None, extra='opacity="0.45"')
         body = glow + wings + figure(dict(RUNNER), "happy", s=-4, bob=-2 * abs(math.sin(math.pi * n / 4))) + halo
         add(f"{base}/revive_{n}", svg(120, 120, body, vb="0 0 100 100"), 120, 120)
     # the runner's face, front view, for the app icon and the title
@@ -370,7 +371,7 @@ def _enemy(p, face, a, s, bob, tilt=0, squash=1.0, over=""):
     if squash != 1.0:
         body = g(body, f"translate(0 {96*(1-squash):.2f}) scale(1 {squash})")
     if tilt:
-        body = g(body, f"rotate({tilt} 50 90)")
+        body = g(body, f"translate(50 60) scale(0.88) rotate({tilt} 0 30) translate(-50 -60)")
     return svg(80, 80, body + over, vb="0 0 100 100")
 
 
@@ -382,20 +383,20 @@ def _couple_frame(kinds, face, bob, tilt=0, over=""):
                  "#ff4d6d", INK, 1.8)
     body = a + b + line(44, 75, 56, 75, INK, 4) + (heart if face != "hit" else "")
     if tilt:
-        body = g(body, f"rotate({tilt} 50 90)")
+        body = g(body, f"translate(50 60) scale(0.88) rotate({tilt} 0 30) translate(-50 -60)")
     return svg(80, 80, body + over, vb="0 0 100 100")
 
 
 def _scooter():
-    return (rect(24, 86, 52, 6, "#ff922b", rx=3, sw=2) + circle(28, 94, 4.5, "#495057", INK, 2)
-            + circle(72, 94, 4.5, "#495057", INK, 2) + line(72, 88, 78, 50, INK, 3.2) + line(72, 50, 84, 50, INK, 3.2))
+    return (rect(24, 82, 52, 6, "#ff922b", rx=3, sw=2) + circle(28, 90, 4.5, "#495057", INK, 2)
+            + circle(72, 90, 4.5, "#495057", INK, 2) + line(72, 84, 76, 50, INK, 3.2) + line(70, 50, 82, 50, INK, 3.2))
 
 
 def _driver_frame(p, face, bob, tilt=0, over=""):
-    rider = g(figure(dict(p, hand_acc=[]), face, a=0, s=-3, bob=bob), "translate(9 4) scale(0.8)")
+    rider = g(figure(dict(p, hand_acc=[]), face, a=0, s=-3, bob=bob), "translate(9 0) scale(0.8)")
     body = _scooter() + rider
     if tilt:
-        body = g(body, f"rotate({tilt} 50 90)")
+        body = g(body, f"translate(50 60) scale(0.88) rotate({tilt} 0 30) translate(-50 -60)")
     return svg(80, 80, body + over, vb="0 0 100 100")
 
 
@@ -404,7 +405,8 @@ def _drunk_frame(p, face, sway, tilt_extra=0, over=""):
     cheeks = ellipse(37, 41, 5, 3, "#ff4d6d", None, extra='opacity="0.7"') + ellipse(63, 41, 5, 3, "#ff4d6d", None, extra='opacity="0.7"')
     tie = rect(27, 20, 46, 6, "#e63946", rx=3, sw=1.8) + poly([(72, 22), (84, 16), (82, 28)], "#e63946", INK, 1.8)
     body = figure(q, face, a=2 * sway, s=6 * sway, extra_front=cheeks + tie)
-    return svg(80, 80, g(body, f"rotate({8 * sway + tilt_extra:.1f} 50 92)") + over, vb="0 0 100 100")
+    return svg(80, 80, g(body, f"translate(50 60) scale(0.9) rotate({8 * sway + tilt_extra:.1f} 0 30) translate(-50 -60)")
+               + over, vb="0 0 100 100")
 
 
 def make_extra_kinds(root):
