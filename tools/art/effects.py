@@ -49,7 +49,7 @@ def thunder(n):
             pts.append((x, min(y, 196)))
         d = "M" + " L".join(f"{px:.1f},{py:.1f}" for px, py in pts)
         out += path(d, "none", "#4dabf7", 9, 'opacity="0.6"') + path(d, "none", "#e7f5ff", 3.2)
-    out += ellipse(50, 190, 40 + 6 * (n % 2), 10, "#a5d8ff", None, extra='opacity="0.6"')
+    out += ellipse(50, 188, 40 + 6 * (n % 2), 8, "#a5d8ff", None, extra='opacity="0.6"')
     return out
 
 

@@ -129,8 +129,8 @@ def gear():
 
 
 def padlock(open_=False):
-    shackle = "M32,46 L32,30 C32,10 68,10 68,30 L68,46" if not open_ else "M32,46 L32,30 C32,10 68,10 68,30 L68,34"
-    off = "" if not open_ else 'transform="translate(18 -8)"'
+    shackle = "M32,46 L32,30 C32,10 68,10 68,30 L68,46" if not open_ else "M32,46 L32,32 C32,14 68,14 68,32 L68,36"
+    off = "" if not open_ else 'transform="translate(18 -4)"'
     return (f'<g {off}>' + path(shackle, "none", INK, 14) + path(shackle, "none", "#ced4da", 7) + '</g>'
             + rect(22, 44, 56, 44, "#ffc300", rx=10) + circle(50, 62, 6, INK, None) + rect(47, 62, 6, 14, INK, rx=2, stroke=None)
             + shine(32, 52, 6, 3, 0))
