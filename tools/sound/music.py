@@ -175,13 +175,13 @@ def _parse_melody(text):
 
 
 def render(name):
-    spec = TRACKS[name]
-    step = 60.0 / spec["bpm"] / 4
-    bars = spec["bars"]
+    track = TRACKS[name]
+    step = 60.0 / track["bpm"] / 4
+    bars = track["bars"]
     total_steps = bars * 16
     length = int(round(total_steps * step * RATE))
     buf = [0.0] * length
-    swing = spec.get("swing", 0.0)
+    swing = track.get("swing", 0.0)
 
     def at(s):
         # off-beat eighths are pushed late by the swing amount
@@ -190,36 +190,36 @@ def render(name):
     def put(samples, s, gain=1.0):
         mix(buf, samples, at(s), gain)
 
-    chords = spec["chords"]
+    chords = track["chords"]
     for bar in range(bars):
         ch = chords[bar % len(chords)]
         base = bar * 16
-        if spec.get("pad"):
+        if track.get("pad"):
             for f in chord_notes(ch, 4)[:3]:
                 put(inst("pad", round(f, 3), round(16 * step, 4)), base, 0.9)
         bass_notes = chord_notes(ch, 2)
-        for i, c in enumerate(spec["bass"]):
+        for i, c in enumerate(track["bass"]):
             if c == ".":
                 continue
             f = {"R": bass_notes[0], "3": bass_notes[1], "5": bass_notes[2], "O": bass_notes[0] * 2}[c]
-            put(inst(spec["bass_inst"], round(f, 3), round(step * 1.8, 4)), base + i, 0.8)
-        if "arp" in spec:
-            tones = chord_notes(ch, spec.get("arp_oct", 4))
+            put(inst(track["bass_inst"], round(f, 3), round(step * 1.8, 4)), base + i, 0.8)
+        if "arp" in track:
+            tones = chord_notes(ch, track.get("arp_oct", 4))
             tones = tones + [tones[0] * 2]
-            for i, c in enumerate(spec["arp"]):
+            for i, c in enumerate(track["arp"]):
                 if c == ".":
                     continue
-                put(inst(spec["arp_inst"], round(tones[int(c) % len(tones)], 3), round(step * 1.5, 4)),
+                put(inst(track["arp_inst"], round(tones[int(c) % len(tones)], 3), round(step * 1.5, 4)),
                     base + i, 0.55)
-        for kind, pat in spec["drums"].items():
+        for kind, pat in track["drums"].items():
             for i, c in enumerate(pat):
                 if c != ".":
                     put(drum(kind, 1.0 if c == "x" else 0.45), base + i, 0.7 if kind != "kick" else 0.9)
-    melody, steps = _parse_melody(spec["lead"])
+    melody, steps = _parse_melody(track["lead"])
     assert total_steps % steps == 0, f"{name}: melody of {steps} steps does not fill {total_steps}"
     for rep in range(total_steps // steps):
         for s, note, n in melody:
-            put(inst(spec["lead_inst"], round(freq(note), 3), round(n * step * 0.95, 4)), rep * steps + s, 0.6)
+            put(inst(track["lead_inst"], round(freq(note), 3), round(n * step * 0.95, 4)), rep * steps + s, 0.6)
     # wrap the tails round so the loop joins up
     tail = buf[length:]
     del buf[length:]
