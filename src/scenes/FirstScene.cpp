@@ -52,7 +52,7 @@ void Build(Scene& /*scene*/) {
   auto* counter = canvas->AddComponent<ClickCounter>();
   counter->label = label;
   counter->sound = canvas->AddComponent<AudioSource>();
-  counter->sound->clip = Resources::LoadAudio("AudioAssets/SFX/btn_click");
+  counter->sound->clip = Resources::LoadAudio("AudioAssets/SFX/btn_3");
   UiFactory::ButtonWithLabel(&canvas->transform(), "startButton", UiFactory::Box::At({0, 300}, {520, 160}, {0.5f, 0}),
                              "시작하기", 64, Resources::LoadSprite("UISprite/Button/button_normal"),
                              [counter] { counter->OnClick(); });
