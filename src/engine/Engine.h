@@ -29,6 +29,8 @@ class InputSource {
 
 // Hooks for engine parts that live in their own files (UI events, tweens).
 using FrameHook = void (*)();
+// Called for every object just before it is freed (tweens let go of it).
+using ObjectHook = void (*)(GameObject*);
 
 class Engine {
  public:
@@ -57,8 +59,11 @@ class Engine {
   void AddInputSource(InputSource* source) { sources_.push_back(source); }
   void SetUiInputHook(FrameHook hook) { uiHook_ = hook; }
   void SetTweenHook(FrameHook hook) { tweenHook_ = hook; }
+  FrameHook tweenHook() const { return tweenHook_; }
   void SetTweenResetHook(FrameHook hook) { tweenResetHook_ = hook; }
   FrameHook tweenResetHook() const { return tweenResetHook_; }
+  void AddObjectFreedHook(ObjectHook hook);
+  void NotifyObjectFreed(GameObject* object);
 
   // Time.
   float deltaTime() const { return inFixed_ ? kFixedDeltaTime : deltaTime_; }
@@ -124,6 +129,7 @@ class Engine {
   FrameHook uiHook_ = nullptr;
   FrameHook tweenHook_ = nullptr;
   FrameHook tweenResetHook_ = nullptr;
+  std::vector<ObjectHook> objectFreedHooks_;
 
   std::vector<Component*> registry_;
   std::vector<Component*> pendingStart_;
