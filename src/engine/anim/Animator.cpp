@@ -103,6 +103,10 @@ void Animator::Enter(int state) {
   ++entered_;
   shown_ = nullptr;  // always show the first frame of a state entered
   ShowFrame();
+  const AnimatorState& st = controller_->state(state);
+  const uint32_t entry = entered_;
+  if (st.onEnter) st.onEnter(*this);
+  if (onStateEnter && entered_ == entry) onStateEnter(st.name);
 }
 
 void Animator::ShowFrame() {

@@ -28,6 +28,8 @@ class Animator : public Component {
   bool keepStateOnDisable = false;
   std::function<void(const Sprite*)> onSprite;
   std::function<void(std::string_view)> onEvent;
+  // Told the name of every state entered (after the state's own onEnter).
+  std::function<void(std::string_view)> onStateEnter;
 
   void SetInteger(std::string_view name, int value);
   void SetFloat(std::string_view name, float value);

@@ -10,7 +10,7 @@ int AnimatorController::AddParameter(std::string name, AnimatorParameterType typ
 }
 
 int AnimatorController::AddState(std::string name, AnimationClip clip, StateEnd end) {
-  states_.push_back({std::move(name), std::move(clip), 1, end});
+  states_.push_back({std::move(name), std::move(clip), 1, end, {}});
   return static_cast<int>(states_.size() - 1);
 }
 

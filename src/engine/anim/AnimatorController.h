@@ -3,6 +3,7 @@
 // and the transitions between states on parameter conditions. Built once in C++ (by the
 // templates) and shared by every Animator that plays it; building allocates, playing does not.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -50,11 +51,16 @@ struct AnimatorTransition {
 // What a state does when its clip has played once and does not loop.
 enum class StateEnd : uint8_t { ReturnToDefault, Hold };
 
+class Animator;
+
 struct AnimatorState {
   std::string name;
   AnimationClip clip;
   float speed = 1;
   StateEnd end = StateEnd::ReturnToDefault;
+  // Runs each time an animator enters the state: a template can start the tweens that move
+  // a panel in or out here, for states that are motions rather than flip-books.
+  std::function<void(Animator&)> onEnter;
 };
 
 struct AnimatorParameter {

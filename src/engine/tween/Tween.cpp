@@ -27,7 +27,15 @@ float Tween::Duration() const {
 }
 
 Tween& Tween::SetEase(Ease ease) {
-  if (TweenSlot* s = TweenManager::Find(*this)) s->ease = ease;
+  if (TweenSlot* s = TweenManager::Find(*this)) {
+    s->ease = ease;
+    s->curve = nullptr;
+  }
+  return *this;
+}
+
+Tween& Tween::SetEase(const AnimationCurve* curve) {
+  if (TweenSlot* s = TweenManager::Find(*this)) s->curve = curve;
   return *this;
 }
 

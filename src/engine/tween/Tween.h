@@ -8,6 +8,7 @@
 
 #include "engine/tween/Ease.h"
 
+class AnimationCurve;
 class GameObject;
 
 enum class LoopType : uint8_t {
@@ -35,6 +36,8 @@ class Tween {
   float Duration() const;  // delay + duration x loops; infinite loops count one loop
 
   Tween& SetEase(Ease ease);
+  // Shapes the tween with a curve over time 0..1 instead (the curve must outlive the tween).
+  Tween& SetEase(const AnimationCurve* curve);
   Tween& SetDelay(float seconds);
   // count < 0 loops for ever.
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);

@@ -9,12 +9,15 @@
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
 // Slots made when the pool is first used; a busy screen runs a few dozen tweens.
 constexpr size_t kInitialSlots = 256;
+// Pairs of loops an endless tween runs before its clock is wound back.
+constexpr float kLoopPairsKept = 64;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 float WrapDegrees(float d) {
@@ -168,10 +171,20 @@ void TweenManager::Advance(int32_t index, float dt, float unscaledDt) {
     if (s.whenInactive == WhenInactive::Kill) KillSlot(index, false);
     return;
   }
+  if (s.loops < 0) KeepLoopClockSmall(s);
   const float full = s.loops < 0 ? kInfinity : FullDuration(s);
   const float t = std::min(full, s.time + (s.unscaled ? unscaledDt : dt));
   Goto(index, t);
   if (s.state == TweenSlot::State::Live && t >= full) Complete(index);
+}
+
+// A tween that loops for ever drops whole pairs of loops from its clock (pairs, so a yoyo
+// keeps its direction) before single precision starts to blur the time.
+void TweenManager::KeepLoopClockSmall(TweenSlot& s) {
+  const float pair = 2 * s.duration;
+  const float body = s.time - s.delay;
+  if (pair <= 0 || body < pair * kLoopPairsKept) return;
+  s.time -= pair * std::floor(body / pair);
 }
 
 void TweenManager::Complete(int32_t index) {
@@ -221,7 +234,7 @@ void TweenManager::Goto(int32_t index, float time) {
   } else if (s.loopType == LoopType::Yoyo && (LoopCount(s) & 1) == 0) {
     local = 0;
   }
-  Apply(s, local, EaseValue(s.ease, local));
+  Apply(s, local, s.curve ? s.curve->Evaluate(local) : EaseValue(s.ease, local));
 }
 
 void TweenManager::Begin(TweenSlot& s) {

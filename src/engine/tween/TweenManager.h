@@ -52,6 +52,7 @@ class TweenManager {
   void RunChildren(int32_t index, float from, float to);
   void RewindChildren(int32_t index);
   void Complete(int32_t index);
+  static void KeepLoopClockSmall(TweenSlot& s);
   void KillSlot(int32_t index, bool complete);
   void Invoke(std::function<void()>& action);
   int32_t RootOf(int32_t index) const;

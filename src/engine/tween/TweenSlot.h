@@ -7,6 +7,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
+class AnimationCurve;
 class GameObject;
 
 enum class TweenKind : uint8_t {
@@ -41,6 +42,7 @@ struct TweenSlot {
   int dims = 0;
   int loops = 1;
 
+  const AnimationCurve* curve = nullptr;  // replaces the ease when set
   GameObject* target = nullptr;
   void* subject = nullptr;  // Transform, RectTransform, SpriteRenderer or Graphic, by kind
   float value[4] = {0, 0, 0, 0};

@@ -165,6 +165,25 @@ TEST_F(AnimatorTest, AnExitTimeTransitionWaitsForTheClipToPlayThrough) {
   EXPECT_EQ(animator->currentStateName(), "idle");
 }
 
+TEST_F(AnimatorTest, EnteringAStateRunsItsActionsOncePerEntry) {
+  Character other;
+  int fevers = 0;
+  other.c.state(other.fever).onEnter = [&fevers](Animator& a) {
+    ++fevers;
+    a.transform().localScale = {2, 2, 1};
+  };
+  std::vector<std::string> entered;
+  animator->onStateEnter = [&](std::string_view n) { entered.emplace_back(n); };
+  animator->SetController(&other.c);
+  animator->SetBool("isFever", true);
+  Run(0.5f);
+  animator->SetBool("isFever", false);
+  Run(0.1f);
+  EXPECT_EQ(fevers, 1);
+  EXPECT_EQ(go->transform().localScale, Vector3(2, 2, 1));
+  EXPECT_EQ(entered, (std::vector<std::string>{"idle", "fever", "idle"}));
+}
+
 TEST_F(AnimatorTest, ANonLoopingClipHoldsItsLastFrameWhenToldTo) {
   ch.c.state(ch.jump).end = StateEnd::Hold;
   animator->Play("jump");

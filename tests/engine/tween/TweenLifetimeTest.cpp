@@ -111,6 +111,26 @@ TEST_F(TweenLifetime, TweensOfAFreedObjectEndWithIt) {
   EXPECT_EQ(TweenManager::activeCount(), 0);
 }
 
+TEST_F(TweenLifetime, ALinkedSequenceEndsWithItsObject) {
+  GameObject* panel = GameObject::Create("panel");
+  GameObject* other = GameObject::Create("other");
+  int calls = 0;
+  Sequence s = Tweens::Sequence();
+  s.AppendInterval(0.5f).AppendCallback([&calls] { ++calls; }).Append(Tweens::Scale(other->transform(), 2, 0.5f));
+  s.SetLink(panel);
+  Run(0.25f);
+  panel->SetActive(false);  // paused with its object
+  Run(1);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(s.IsActive());
+  GameObject::Destroy(panel);
+  RunFrames(1);
+  EXPECT_FALSE(s.IsActive());
+  Run(1);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(other->transform().localScale, Vector3::one());
+}
+
 TEST_F(TweenLifetime, LoadingASceneEndsTheTweensOfTheOldOne) {
   engine_->RegisterScene(0, "next", [](Scene&) {});
   GameObject* go = GameObject::Create("old");

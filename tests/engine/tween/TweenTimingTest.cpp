@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Time.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/tween/TweenFixture.h"
 
 namespace {
@@ -42,6 +43,28 @@ TEST_F(TweenTiming, LoopsRestartOrComeBack) {
     EXPECT_EQ(completions, c.active ? 0 : 1);
     t.Kill();
   }
+}
+
+TEST_F(TweenTiming, AnEndlessLoopKeepsInStepWithACountedOne) {
+  float counted = 0;
+  for (LoopType type : {LoopType::Restart, LoopType::Yoyo}) {
+    Value(1, 0.05f).SetLoops(-1, type);
+    Tweens::Float(nullptr, [&] { return counted; }, [&](float v) { counted = v; }, 1, 0.05f)
+        .SetEase(Ease::Linear)
+        .SetLoops(1000000, type);
+    Run(10);
+    EXPECT_NEAR(value, counted, 1e-3f);
+    TweenManager::KillAll();
+  }
+}
+
+TEST_F(TweenTiming, ACurveCanTakeThePlaceOfTheEase) {
+  const AnimationCurve rise = AnimationCurve::Linear(0, 0, 1, 2);  // overshoots to twice the way
+  Value(10, 1).SetEase(&rise);
+  Run(0.25f);
+  EXPECT_NEAR(value, 5, 0.2f);
+  Run(0.8f);
+  EXPECT_FLOAT_EQ(value, 20);
 }
 
 TEST_F(TweenTiming, DelayHoldsTheStartThenRunsTheWholeDuration) {
