@@ -20,9 +20,15 @@ Animator::Animator(const AnimatorController* controller) : controller_(controlle
 }
 
 void Animator::Awake() {
-  awake_ = true;
   renderer_ = GetComponent<SpriteRenderer>();
   ResetToDefault();
+}
+
+void Animator::Start() {
+  // A renderer added after the animator is found here, and shown the current frame.
+  if (renderer_ == nullptr) renderer_ = GetComponent<SpriteRenderer>();
+  shown_ = nullptr;
+  ShowFrame();
 }
 
 void Animator::SetController(const AnimatorController* controller) {
@@ -40,11 +46,12 @@ void Animator::ResetToDefault() {
 
 void Animator::OnEnable() {
   if (renderer_ == nullptr) renderer_ = GetComponent<SpriteRenderer>();
+  if (resetOnEnable_) ResetToDefault();
+  resetOnEnable_ = false;
 }
 
-void Animator::OnDisable() {
-  if (!keepStateOnDisable) ResetToDefault();
-}
+// The reset waits for the next OnEnable, so nothing runs for an object being destroyed.
+void Animator::OnDisable() { resetOnEnable_ = !keepStateOnDisable; }
 
 int Animator::Parameter(std::string_view name, bool write) const {
   const int i = controller_ ? controller_->FindParameter(name) : -1;

@@ -54,6 +54,7 @@ class Animator : public Component {
   void Advance(float dt);
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
@@ -80,6 +81,6 @@ class Animator : public Component {
   int passes_ = 0;     // whole passes of a looping clip taken off time_
   uint32_t entered_ = 0;  // counts state entries, so events can tell a state change
   const Sprite* shown_ = nullptr;
-  bool awake_ = false;
+  bool resetOnEnable_ = false;
   mutable bool warned_ = false;
 };

@@ -38,6 +38,15 @@ float Hash01(uint32_t seed, uint32_t k) {
   return static_cast<float>(h >> 8) / 16777216.0f;
 }
 
+// Counts a nesting level for as long as it lives, even if a callback throws.
+struct Depth {
+  explicit Depth(int& d) : depth(d) { ++depth; }
+  ~Depth() { --depth; }
+  Depth(const Depth&) = delete;
+  Depth& operator=(const Depth&) = delete;
+  int& depth;
+};
+
 int LoopCount(const TweenSlot& s) { return s.loops < 0 ? std::numeric_limits<int>::max() : std::max(1, s.loops); }
 }  // namespace
 
@@ -151,11 +160,12 @@ void TweenManager::UpdateAll() {
   TweenManager& m = Instance();
   const Engine& e = Engine::Current();
   const float dt = e.deltaTime(), unscaled = e.unscaledDeltaTime();
-  ++m.updating_;
-  // Tweens created by callbacks during this pass start next frame.
-  const size_t n = m.active_.size();
-  for (size_t k = 0; k < n; ++k) m.Advance(m.active_[k], dt, unscaled);
-  --m.updating_;
+  {
+    const Depth pass(m.updating_);
+    // Tweens created by callbacks during this pass start next frame.
+    const size_t n = m.active_.size();
+    for (size_t k = 0; k < n; ++k) m.Advance(m.active_[k], dt, unscaled);
+  }
   m.Compact();
 }
 
@@ -197,9 +207,8 @@ void TweenManager::Complete(int32_t index) {
 
 void TweenManager::Invoke(std::function<void()>& action) {
   // Slots are only released outside callbacks, so `action` outlives this call.
-  ++callbackDepth_;
+  const Depth inside(callbackDepth_);
   action();
-  --callbackDepth_;
 }
 
 void TweenManager::Goto(int32_t index, float time) {

@@ -73,6 +73,12 @@ TEST_F(AnimatorTest, StartsInTheDefaultStateShowingItsFirstFrame) {
   EXPECT_EQ(renderer->sprite, &sprites[0]);
   EXPECT_EQ(animator->GetFloat("speed"), 1);
   EXPECT_EQ(animator->GetInteger("life"), 100);
+  // Also when the renderer comes after the animator.
+  GameObject* late = GameObject::Create("late");
+  late->AddComponent<Animator>(&ch.c);
+  auto* lateRenderer = late->AddComponent<SpriteRenderer>();
+  RunFrames(1);
+  EXPECT_EQ(lateRenderer->sprite, &sprites[0]);
 }
 
 struct TransitionCase {
