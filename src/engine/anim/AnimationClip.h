@@ -1,6 +1,7 @@
 #pragma once
 // A flip-book clip: sprites shown one after another at a frame rate, once or looping, with
-// named events that fire when given frames come up.
+// named events that fire when given frames come up. Null frames show nothing new, so a clip
+// of null frames is a plain timeline of events (a panel's motion done by tweens).
 #include <string>
 #include <vector>
 

@@ -13,6 +13,8 @@
 namespace {
 // Parameter slots kept ready so swapping controllers in play does not allocate.
 constexpr size_t kReservedParameters = 16;
+// After a long stall a looping clip fires the events of this many passes at most.
+constexpr int kPassesCaughtUp = 2;
 }  // namespace
 
 Animator::Animator(const AnimatorController* controller) : controller_(controller) {
@@ -171,7 +173,7 @@ void Animator::Fire(std::string_view name) {
 void Animator::FireFrames(int upTo) {
   const AnimatorState& st = controller_->state(state_);
   const int n = std::max(1, st.clip.frameCount());
-  if (st.clip.loop && upTo - fired_ > 2 * n) fired_ = upTo - 2 * n;  // a long stall: two passes at most
+  if (st.clip.loop && upTo - fired_ > kPassesCaughtUp * n) fired_ = upTo - kPassesCaughtUp * n;
   const uint32_t entry = entered_;
   while (fired_ < upTo) {
     ++fired_;

@@ -81,8 +81,9 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 }
 
 Tween& Tween::OnComplete(std::function<void()> action) {
-  // Not once running: the action may be the one being called right now.
-  if (TweenSlot* s = TweenManager::Find(*this); s && !s->started) s->onComplete = std::move(action);
+  // Not from inside a tween's action once running: it may be the one being called.
+  if (TweenSlot* s = TweenManager::Find(*this); s && (!s->started || !TweenManager::inCallback()))
+    s->onComplete = std::move(action);
   return *this;
 }
 

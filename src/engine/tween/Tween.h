@@ -51,7 +51,8 @@ class Tween {
   // Advances with unscaled time (menus while the game is paused).
   Tween& SetUnscaled(bool unscaled = true);
   // Runs once when the tween completes (not when it is killed without completing).
-  // Captures of up to two pointers are stored without allocating.
+  // Captures of up to two pointers are stored without allocating. Ignored when called from
+  // inside a tween action for a tween that has started.
   Tween& OnComplete(std::function<void()> action);
 
   void Pause();

@@ -34,6 +34,7 @@ class TweenManager {
   static bool AddToSequence(const Tween& sequence, const Tween& child, float at, bool advance, bool join);
   static void AppendInterval(const Tween& sequence, float seconds);
   static float FullDuration(const TweenSlot& s);
+  static bool inCallback() { return Instance().callbackDepth_ > 0; }
 
  private:
   TweenManager();

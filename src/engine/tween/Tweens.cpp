@@ -83,6 +83,10 @@ Tween Tweens::Float(GameObject* link, std::function<float()> get, std::function<
   return tw;
 }
 
+Tween Tweens::Value(GameObject* link, float from, float to, float duration, std::function<void(float)> set) {
+  return Float(link, [from] { return from; }, std::move(set), to, duration);
+}
+
 Tween Tweens::Color(SpriteRenderer* r, ::Color to, float duration) {
   return r ? Colour(TweenKind::SpriteColor, r->gameObject(), r, to, duration, false) : Tween{};
 }

@@ -33,6 +33,8 @@ class Tweens {
   // Any float through a getter and a setter (a slider, an alpha, a counter). `link` may be null.
   static Tween Float(GameObject* link, std::function<float()> get, std::function<void(float)> set, float to,
                      float duration);
+  // A number from `from` to `to` handed to `set` each frame (count-ups, timers).
+  static Tween Value(GameObject* link, float from, float to, float duration, std::function<void(float)> set);
   static Tween Color(SpriteRenderer* r, ::Color to, float duration);
   static Tween Color(Graphic* g, ::Color to, float duration);
   static Tween Fade(SpriteRenderer* r, float alpha, float duration);

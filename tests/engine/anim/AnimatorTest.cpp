@@ -324,6 +324,25 @@ TEST_F(AnimatorEvents, AnEventOnTheLastFrameOfAHeldClipFiresOnce) {
   EXPECT_EQ(animator->currentFrame(), 2);
 }
 
+TEST_F(AnimatorEvents, AClipOfEmptyFramesIsATimelineOfEvents) {
+  AnimationClip timeline;
+  timeline.frames.assign(10, nullptr);
+  timeline.frameRate = 10;
+  timeline.loop = false;
+  timeline.events = {{3, "present"}, {9, "done"}};
+  c.AddState("unlock", timeline, StateEnd::Hold);
+  auto* renderer = go->AddComponent<SpriteRenderer>();
+  renderer->sprite = &sprites[1];
+  animator->Play("unlock");
+  Steps(1, 0.29f);
+  EXPECT_TRUE(listener->heard.empty());
+  Steps(1, 0.02f);
+  EXPECT_EQ(listener->heard, std::vector<std::string>{"present"});
+  Steps(10, 0.1f);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"present", "done"}));
+  EXPECT_EQ(renderer->sprite, &sprites[1]);
+}
+
 TEST_F(AnimatorEvents, AHandlerThatChangesTheStateStopsTheOldClipsEvents) {
   animator->onEvent = [this](std::string_view n) {
     if (n == "begin") animator->Play("once");

@@ -1,4 +1,5 @@
 // Delays, loops, time scale and completion actions.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,28 @@ TEST_F(TweenTiming, PausedTweensHoldTheirTime) {
   t.Play();
   Run(0.8f);
   EXPECT_FLOAT_EQ(value, 1);
+}
+
+TEST_F(TweenTiming, AValueTweenCountsFromItsOwnStart) {
+  std::vector<float> seen;
+  Tweens::Value(nullptr, 100, 0, 0.1f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
+  Run(0.2f);
+  ASSERT_GE(seen.size(), 6u);
+  EXPECT_NEAR(seen.front(), 100 - 100 / 6.0f, 1e-3f);  // its first update already runs one frame
+  EXPECT_FLOAT_EQ(seen.back(), 0);
+  EXPECT_TRUE(std::is_sorted(seen.rbegin(), seen.rend()));
+}
+
+TEST_F(TweenTiming, TheActionCanBeReplacedOutsideTweenActions) {
+  std::vector<std::string> log;
+  Tween t = Value(1, 0.2f).OnComplete([&] { log.push_back("first"); });
+  RunFrames(2);
+  t.OnComplete([&] {
+    log.push_back("second");
+    Tween(t).OnComplete([&] { log.push_back("third"); });  // refused: it is running this very action
+  });
+  Run(0.3f);
+  EXPECT_EQ(log, std::vector<std::string>{"second"});
 }
 
 TEST_F(TweenTiming, ZeroDurationLandsOnTheEndInItsFirstUpdate) {
