@@ -75,10 +75,10 @@ class Animator : public Component {
   SpriteRenderer* renderer_ = nullptr;
   std::vector<float> values_;
   int state_ = -1;
-  float time_ = 0;     // seconds in the current state (less whole passes of a looping clip)
-  int frame_ = 0;      // frame shown
-  int fired_ = -1;     // last frame whose events fired, counted like time_
-  int passes_ = 0;     // whole passes of a looping clip taken off time_
+  float time_ = 0;        // seconds in the current state (less whole passes of a looping clip)
+  int frame_ = 0;         // frame shown
+  int fired_ = -1;        // last frame whose events fired, counted like time_
+  int passes_ = 0;        // whole passes of a looping clip taken off time_
   uint32_t entered_ = 0;  // counts state entries, so events can tell a state change
   const Sprite* shown_ = nullptr;
   bool resetOnEnable_ = false;

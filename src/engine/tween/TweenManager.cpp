@@ -379,7 +379,8 @@ void TweenManager::RewindChildren(int32_t index) {
       if (child.state == TweenSlot::State::Live && child.started) Goto(c, 0);
     }
   }
-  for (int32_t c = s.firstChild; c >= 0; c = slots_[static_cast<size_t>(c)].next) slots_[static_cast<size_t>(c)].doneDir = 0;
+  for (int32_t c = s.firstChild; c >= 0; c = slots_[static_cast<size_t>(c)].next)
+    slots_[static_cast<size_t>(c)].doneDir = 0;
 }
 
 void TweenManager::RunChildren(int32_t index, float from, float to) {
@@ -494,8 +495,10 @@ bool TweenManager::AddToSequence(const Tween& sequence, const Tween& child, floa
   c->parent = si;
   c->prev = seq->lastChild;
   c->next = -1;
-  if (seq->lastChild >= 0) m.slots_[static_cast<size_t>(seq->lastChild)].next = ci;
-  else seq->firstChild = ci;
+  if (seq->lastChild >= 0)
+    m.slots_[static_cast<size_t>(seq->lastChild)].next = ci;
+  else
+    seq->firstChild = ci;
   seq->lastChild = ci;
   seq->duration = std::max(seq->duration, at + FullDuration(*c));
   --m.activeCount_;  // counted with its sequence from now on

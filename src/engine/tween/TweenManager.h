@@ -27,8 +27,7 @@ class TweenManager {
   static size_t poolGrowth();
 
   // Used by the creation functions and the handles.
-  static Tween Create(TweenKind kind, GameObject* target, void* subject, int dims, const float* value,
-                      float duration);
+  static Tween Create(TweenKind kind, GameObject* target, void* subject, int dims, const float* value, float duration);
   static TweenSlot* Find(const Tween& t);
   static void KillTween(const Tween& t, bool complete);
   static bool AddToSequence(const Tween& sequence, const Tween& child, float at, bool advance, bool join);

@@ -61,8 +61,7 @@ Tween Tweens::LocalRotate(Transform& t, float degrees, float duration, RotateMod
   return Angle(TweenKind::LocalRotate, t, degrees, duration, mode);
 }
 
-Tween Tweens::ShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness,
-                            bool fadeOut) {
+Tween Tweens::ShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
   const float none = 0;
   Tween tw = TweenManager::Create(TweenKind::ShakeRotation, t.gameObject(), &t, 1, &none, duration);
   TweenSlot* s = TweenManager::Find(tw);
@@ -84,7 +83,8 @@ Tween Tweens::Float(GameObject* link, std::function<float()> get, std::function<
 }
 
 Tween Tweens::Value(GameObject* link, float from, float to, float duration, std::function<void(float)> set) {
-  return Float(link, [from] { return from; }, std::move(set), to, duration);
+  return Float(
+      link, [from] { return from; }, std::move(set), to, duration);
 }
 
 Tween Tweens::Color(SpriteRenderer* r, ::Color to, float duration) {

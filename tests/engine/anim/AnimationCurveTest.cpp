@@ -23,10 +23,9 @@ TEST(AnimationCurve, EvaluatesKeysSegmentsAndEnds) {
       {"ease in-out is half way in the middle", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.5f, 0.5f},
       {"ease in-out starts slowly", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.1f, 0.028f},
       {"constant", AnimationCurve::Constant(0, 1, 7), 0.3f, 7},
-      {"straight lines between three keys",
-       AnimationCurve({{0, 0}, {1, 10}, {3, 0}}, AnimationCurve::Mode::Linear), 2, 5},
-      {"a key with an infinite slope steps",
-       AnimationCurve({{0, 1, 0, inf}, {1, 2, inf, 0}}), 0.9f, 1},
+      {"straight lines between three keys", AnimationCurve({{0, 0}, {1, 10}, {3, 0}}, AnimationCurve::Mode::Linear), 2,
+       5},
+      {"a key with an infinite slope steps", AnimationCurve({{0, 1, 0, inf}, {1, 2, inf, 0}}), 0.9f, 1},
       {"empty curve", AnimationCurve(), 0.5f, 0},
   };
   for (const CurveCase& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.t), c.expected, 1e-4f) << c.name;

@@ -301,8 +301,13 @@ TEST_F(AnimatorEvents, FireOncePerPassAtTheirFrame) {
     int begins, stepsHeard;
   };
   // 4 frames at 10 a second: frame 0 at 0 s, frame 2 at 0.2 s, the next pass at 0.4 s.
-  const Case cases[] = {{1, 0.0f, 1, 0}, {1, 0.19f, 1, 0}, {1, 0.21f, 1, 1}, {21, 1.0f / 60, 1, 1},
-                        {57, 1.0f / 60, 3, 2}, {1, 0.75f, 2, 2}, {4, 0.25f, 3, 3},
+  const Case cases[] = {{1, 0.0f, 1, 0},
+                        {1, 0.19f, 1, 0},
+                        {1, 0.21f, 1, 1},
+                        {21, 1.0f / 60, 1, 1},
+                        {57, 1.0f / 60, 3, 2},
+                        {1, 0.75f, 2, 2},
+                        {4, 0.25f, 3, 3},
                         // a long stall catches up two passes at most
                         {1, 2.0f, 2, 2}};
   for (const Case& k : cases) {

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "engine/SpriteRenderer.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/tween/TweenFixture.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 using Values = std::array<float, 4>;
 
 struct KindCase {
   std::string name;
-  std::function<void(GameObject*)> prepare;   // puts the start value in place
-  std::function<Tween(GameObject*)> start;    // 0.5 s, linear
+  std::function<void(GameObject*)> prepare;  // puts the start value in place
+  std::function<Tween(GameObject*)> start;   // 0.5 s, linear
   std::function<Values(GameObject*)> read;
   Values middle;  // after 0.25 s
   Values end;
@@ -31,63 +31,138 @@ TEST_F(TweenKinds, EachKindPassesItsMiddleAndEndsOnTarget) {
   float slider = 0;
   const std::vector<KindCase> cases = {
       {"move (world, under a moved parent)",
-       [](GameObject* go) { go->transform().parent()->localPosition = {10, 0, 0}; },
-       [&](GameObject* go) { return Tweens::Move(go->transform(), {12, 4, 0}, kTime); },
-       [](GameObject* go) { return V3(go->transform().position()); }, {11, 2, 0, 0}, {12, 4, 0, 0}},
-      {"local move", [](GameObject* go) { go->transform().localPosition = {1, 1, 0}; },
-       [&](GameObject* go) { return Tweens::LocalMove(go->transform(), {3, -1, 0}, kTime); },
-       [](GameObject* go) { return V3(go->transform().localPosition); }, {2, 0, 0, 0}, {3, -1, 0, 0}},
-      {"anchored move", [](GameObject* go) { go->GetComponent<RectTransform>()->anchoredPosition = {100, 0}; },
-       [&](GameObject* go) { return Tweens::AnchorMove(go->GetComponent<RectTransform>(), {300, -200}, kTime); },
+       [](GameObject* go) {
+         go->transform().parent()->localPosition = {10, 0, 0};
+       },
+       [&](GameObject* go) {
+         return Tweens::Move(go->transform(), {12, 4, 0}, kTime);
+       },
+       [](GameObject* go) { return V3(go->transform().position()); },
+       {11, 2, 0, 0},
+       {12, 4, 0, 0}},
+      {"local move",
+       [](GameObject* go) {
+         go->transform().localPosition = {1, 1, 0};
+       },
+       [&](GameObject* go) {
+         return Tweens::LocalMove(go->transform(), {3, -1, 0}, kTime);
+       },
+       [](GameObject* go) { return V3(go->transform().localPosition); },
+       {2, 0, 0, 0},
+       {3, -1, 0, 0}},
+      {"anchored move",
+       [](GameObject* go) {
+         go->GetComponent<RectTransform>()->anchoredPosition = {100, 0};
+       },
+       [&](GameObject* go) {
+         return Tweens::AnchorMove(go->GetComponent<RectTransform>(), {300, -200}, kTime);
+       },
        [](GameObject* go) {
          const Vector2 p = go->GetComponent<RectTransform>()->anchoredPosition;
          return Values{p.x, p.y, 0, 0};
        },
-       {200, -100, 0, 0}, {300, -200, 0, 0}},
-      {"jump: one hop 2 high", [](GameObject*) {},
-       [&](GameObject* go) { return Tweens::Jump(go->transform(), {4, 0, 0}, 2, 1, kTime); },
-       [](GameObject* go) { return V3(go->transform().position()); }, {2, 2, 0, 0}, {4, 0, 0, 0}},
-      {"jump: two hops land half way", [](GameObject*) {},
-       [&](GameObject* go) { return Tweens::Jump(go->transform(), {4, 2, 0}, 3, 2, kTime); },
-       [](GameObject* go) { return V3(go->transform().position()); }, {2, 1, 0, 0}, {4, 2, 0, 0}},
-      {"scale", [](GameObject*) {},
-       [&](GameObject* go) { return Tweens::Scale(go->transform(), {2, 3, 1}, kTime); },
-       [](GameObject* go) { return V3(go->transform().localScale); }, {1.5f, 2, 1, 0}, {2, 3, 1, 0}},
-      {"uniform scale", [](GameObject*) {},
-       [&](GameObject* go) { return Tweens::Scale(go->transform(), 5, kTime); },
-       [](GameObject* go) { return V3(go->transform().localScale); }, {3, 3, 3, 0}, {5, 5, 5, 0}},
-      {"rotate the short way across 0", [](GameObject* go) { go->transform().localRotation = 350; },
-       [&](GameObject* go) { return Tweens::Rotate(go->transform(), 10, kTime); },
-       [](GameObject* go) { return Values{Wrapped(go->transform().rotation()), 0, 0, 0}; }, {0, 0, 0, 0},
-       {10, 0, 0, 0}},
-      {"local rotate a whole turn", [](GameObject*) {},
-       [&](GameObject* go) { return Tweens::LocalRotate(go->transform(), 360, kTime, RotateMode::Full); },
-       [](GameObject* go) { return Values{go->transform().localRotation, 0, 0, 0}; }, {180, 0, 0, 0},
-       {360, 0, 0, 0}},
-      {"three turns", [](GameObject*) {},
-       [&](GameObject* go) { return Tweens::LocalRotate(go->transform(), 1080, kTime, RotateMode::Full); },
-       [](GameObject* go) { return Values{go->transform().localRotation, 0, 0, 0}; }, {540, 0, 0, 0},
-       {1080, 0, 0, 0}},
-      {"float through getter and setter", [&](GameObject*) { slider = 10; },
+       {200, -100, 0, 0},
+       {300, -200, 0, 0}},
+      {"jump: one hop 2 high",
+       [](GameObject*) {},
        [&](GameObject* go) {
-         return Tweens::Float(go, [&] { return slider; }, [&](float v) { slider = v; }, 30, kTime);
+         return Tweens::Jump(go->transform(), {4, 0, 0}, 2, 1, kTime);
        },
-       [&](GameObject*) { return Values{slider, 0, 0, 0}; }, {20, 0, 0, 0}, {30, 0, 0, 0}},
-      {"sprite colour", [](GameObject* go) { go->GetComponent<SpriteRenderer>()->color = {1, 0, 0, 1}; },
-       [&](GameObject* go) { return Tweens::Color(go->GetComponent<SpriteRenderer>(), {0, 1, 0, 0}, kTime); },
-       [](GameObject* go) { return C4(go->GetComponent<SpriteRenderer>()->color); }, {0.5f, 0.5f, 0, 0.5f},
+       [](GameObject* go) { return V3(go->transform().position()); },
+       {2, 2, 0, 0},
+       {4, 0, 0, 0}},
+      {"jump: two hops land half way",
+       [](GameObject*) {},
+       [&](GameObject* go) {
+         return Tweens::Jump(go->transform(), {4, 2, 0}, 3, 2, kTime);
+       },
+       [](GameObject* go) { return V3(go->transform().position()); },
+       {2, 1, 0, 0},
+       {4, 2, 0, 0}},
+      {"scale",
+       [](GameObject*) {},
+       [&](GameObject* go) {
+         return Tweens::Scale(go->transform(), {2, 3, 1}, kTime);
+       },
+       [](GameObject* go) { return V3(go->transform().localScale); },
+       {1.5f, 2, 1, 0},
+       {2, 3, 1, 0}},
+      {"uniform scale",
+       [](GameObject*) {},
+       [&](GameObject* go) { return Tweens::Scale(go->transform(), 5, kTime); },
+       [](GameObject* go) { return V3(go->transform().localScale); },
+       {3, 3, 3, 0},
+       {5, 5, 5, 0}},
+      {"rotate the short way across 0",
+       [](GameObject* go) { go->transform().localRotation = 350; },
+       [&](GameObject* go) { return Tweens::Rotate(go->transform(), 10, kTime); },
+       [](GameObject* go) {
+         return Values{Wrapped(go->transform().rotation()), 0, 0, 0};
+       },
+       {0, 0, 0, 0},
+       {10, 0, 0, 0}},
+      {"local rotate a whole turn",
+       [](GameObject*) {},
+       [&](GameObject* go) { return Tweens::LocalRotate(go->transform(), 360, kTime, RotateMode::Full); },
+       [](GameObject* go) {
+         return Values{go->transform().localRotation, 0, 0, 0};
+       },
+       {180, 0, 0, 0},
+       {360, 0, 0, 0}},
+      {"three turns",
+       [](GameObject*) {},
+       [&](GameObject* go) { return Tweens::LocalRotate(go->transform(), 1080, kTime, RotateMode::Full); },
+       [](GameObject* go) {
+         return Values{go->transform().localRotation, 0, 0, 0};
+       },
+       {540, 0, 0, 0},
+       {1080, 0, 0, 0}},
+      {"float through getter and setter",
+       [&](GameObject*) { slider = 10; },
+       [&](GameObject* go) {
+         return Tweens::Float(
+             go, [&] { return slider; }, [&](float v) { slider = v; }, 30, kTime);
+       },
+       [&](GameObject*) {
+         return Values{slider, 0, 0, 0};
+       },
+       {20, 0, 0, 0},
+       {30, 0, 0, 0}},
+      {"sprite colour",
+       [](GameObject* go) {
+         go->GetComponent<SpriteRenderer>()->color = {1, 0, 0, 1};
+       },
+       [&](GameObject* go) {
+         return Tweens::Color(go->GetComponent<SpriteRenderer>(), {0, 1, 0, 0}, kTime);
+       },
+       [](GameObject* go) { return C4(go->GetComponent<SpriteRenderer>()->color); },
+       {0.5f, 0.5f, 0, 0.5f},
        {0, 1, 0, 0}},
-      {"graphic colour", [](GameObject* go) { go->GetComponent<TestGraphic>()->color = {0, 0, 0, 1}; },
-       [&](GameObject* go) { return Tweens::Color(go->GetComponent<TestGraphic>(), {1, 1, 1, 1}, kTime); },
-       [](GameObject* go) { return C4(go->GetComponent<TestGraphic>()->color); }, {0.5f, 0.5f, 0.5f, 1},
+      {"graphic colour",
+       [](GameObject* go) {
+         go->GetComponent<TestGraphic>()->color = {0, 0, 0, 1};
+       },
+       [&](GameObject* go) {
+         return Tweens::Color(go->GetComponent<TestGraphic>(), {1, 1, 1, 1}, kTime);
+       },
+       [](GameObject* go) { return C4(go->GetComponent<TestGraphic>()->color); },
+       {0.5f, 0.5f, 0.5f, 1},
        {1, 1, 1, 1}},
-      {"graphic fade keeps the colour", [](GameObject* go) { go->GetComponent<TestGraphic>()->color = {1, 0.5f, 0, 1}; },
+      {"graphic fade keeps the colour",
+       [](GameObject* go) {
+         go->GetComponent<TestGraphic>()->color = {1, 0.5f, 0, 1};
+       },
        [&](GameObject* go) { return Tweens::Fade(go->GetComponent<TestGraphic>(), 0, kTime); },
-       [](GameObject* go) { return C4(go->GetComponent<TestGraphic>()->color); }, {1, 0.5f, 0, 0.5f},
+       [](GameObject* go) { return C4(go->GetComponent<TestGraphic>()->color); },
+       {1, 0.5f, 0, 0.5f},
        {1, 0.5f, 0, 0}},
-      {"sprite fade", [](GameObject* go) { go->GetComponent<SpriteRenderer>()->color = {1, 1, 1, 0}; },
+      {"sprite fade",
+       [](GameObject* go) {
+         go->GetComponent<SpriteRenderer>()->color = {1, 1, 1, 0};
+       },
        [&](GameObject* go) { return Tweens::Fade(go->GetComponent<SpriteRenderer>(), 1, kTime); },
-       [](GameObject* go) { return C4(go->GetComponent<SpriteRenderer>()->color); }, {1, 1, 1, 0.5f},
+       [](GameObject* go) { return C4(go->GetComponent<SpriteRenderer>()->color); },
+       {1, 1, 1, 0.5f},
        {1, 1, 1, 1}},
   };
   for (const KindCase& c : cases) {
@@ -104,9 +179,11 @@ TEST_F(TweenKinds, EachKindPassesItsMiddleAndEndsOnTarget) {
     Run(0.1f);  // the delay: nothing moves
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(c.read(go)[i], before[i], 1e-4f) << "during delay, value " << i;
     Run(0.25f);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(c.read(go)[i], c.middle[i], 2e-3f * (1 + std::fabs(c.end[i]))) << "middle, value " << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(c.read(go)[i], c.middle[i], 2e-3f * (1 + std::fabs(c.end[i]))) << "middle, value " << i;
     Run(0.3f);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(c.read(go)[i], c.end[i], 1e-4f * (1 + std::fabs(c.end[i]))) << "end, value " << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(c.read(go)[i], c.end[i], 1e-4f * (1 + std::fabs(c.end[i]))) << "end, value " << i;
     EXPECT_FALSE(t.IsActive());
     GameObject::Destroy(parent);
     RunFrames(1);

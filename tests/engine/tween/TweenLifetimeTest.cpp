@@ -91,12 +91,13 @@ TEST_F(TweenLifetime, TweensOfAFreedObjectEndWithIt) {
   GameObject* keeper = GameObject::Create("keeper");
   int calls = 0, done = 0;
   Tween jump = Tweens::Jump(go->transform(), {5, 1, 0}, 2, 2, 1).OnComplete([&] { ++done; });
-  Tweens::Float(go, [sprite] { return sprite->color.a; },
-                [sprite, &calls](float v) {
-                  sprite->color.a = v;
-                  ++calls;
-                },
-                0, 1);
+  Tweens::Float(
+      go, [sprite] { return sprite->color.a; },
+      [sprite, &calls](float v) {
+        sprite->color.a = v;
+        ++calls;
+      },
+      0, 1);
   Sequence s = Tweens::Sequence();
   s.Append(Tweens::Scale(keeper->transform(), 2, 0.2f)).Append(Tweens::Fade(sprite, 0, 1));
   Run(0.1f);
@@ -176,7 +177,8 @@ TEST_F(TweenLifetime, StartingTweensInPlayReusesThePool) {
     for (int i = 0; i < 40; ++i) {
       Tweens::LocalMove(go->transform(), {1, 2, 0}, 0.1f).OnComplete([&done] { ++done; });
       Tweens::Fade(sprite, 0.5f, 0.1f).SetLoops(2, LoopType::Yoyo);
-      Tweens::Float(go, [&v] { return v; }, [&v](float x) { v = x; }, 1, 0.1f);
+      Tweens::Float(
+          go, [&v] { return v; }, [&v](float x) { v = x; }, 1, 0.1f);
     }
     Sequence s = Tweens::Sequence();
     s.Append(Tweens::Scale(go->transform(), 2, 0.05f)).AppendInterval(0.01f).AppendCallback([&done] { ++done; });

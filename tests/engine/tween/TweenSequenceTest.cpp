@@ -18,7 +18,8 @@ class TweenSequence : public TweenTest {
   float startTime = 0;
 
   Tween Value(float& v, float to, float seconds, const char* name) {
-    return Tweens::Float(nullptr, [&v] { return v; }, [&v](float x) { v = x; }, to, seconds)
+    return Tweens::Float(
+               nullptr, [&v] { return v; }, [&v](float x) { v = x; }, to, seconds)
         .SetEase(Ease::Linear)
         .OnComplete([this, name] { Note(name); });
   }

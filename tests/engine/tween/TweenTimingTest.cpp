@@ -12,7 +12,8 @@ class TweenTiming : public TweenTest {
  protected:
   float value = 0;
   Tween Value(float to, float seconds) {
-    return Tweens::Float(nullptr, [this] { return value; }, [this](float v) { value = v; }, to, seconds)
+    return Tweens::Float(
+               nullptr, [this] { return value; }, [this](float v) { value = v; }, to, seconds)
         .SetEase(Ease::Linear);
   }
 };
@@ -50,7 +51,8 @@ TEST_F(TweenTiming, AnEndlessLoopKeepsInStepWithACountedOne) {
   float counted = 0;
   for (LoopType type : {LoopType::Restart, LoopType::Yoyo}) {
     Value(1, 0.05f).SetLoops(-1, type);
-    Tweens::Float(nullptr, [&] { return counted; }, [&](float v) { counted = v; }, 1, 0.05f)
+    Tweens::Float(
+        nullptr, [&] { return counted; }, [&](float v) { counted = v; }, 1, 0.05f)
         .SetEase(Ease::Linear)
         .SetLoops(1000000, type);
     Run(10);
@@ -91,7 +93,7 @@ TEST_F(TweenTiming, OnCompleteRunsExactlyOnceAndMayStartTheNextTween) {
   Run(0.25f);
   EXPECT_EQ(log, std::vector<std::string>{"first"});
   EXPECT_GE(value, 1);  // the second one is on its way
-  first.Kill(true);  // already over: nothing more happens
+  first.Kill(true);     // already over: nothing more happens
   Run(0.5f);
   EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
   EXPECT_FLOAT_EQ(value, 3);
@@ -101,7 +103,10 @@ TEST_F(TweenTiming, FollowsScaledTimeUnlessUnscaled) {
   float other = 0;
   Time::SetTimeScale(0.5f);
   Value(1, 1);
-  Tweens::Float(nullptr, [&] { return other; }, [&](float v) { other = v; }, 1, 1).SetEase(Ease::Linear).SetUnscaled();
+  Tweens::Float(
+      nullptr, [&] { return other; }, [&](float v) { other = v; }, 1, 1)
+      .SetEase(Ease::Linear)
+      .SetUnscaled();
   Run(1.05f);
   EXPECT_NEAR(value, 0.5f, 0.03f);
   EXPECT_FLOAT_EQ(other, 1);
