@@ -69,6 +69,15 @@ void Engine::Unregister(Component* c) {
   std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
 }
 
+void Engine::AddObjectFreedHook(ObjectHook hook) {
+  if (std::find(objectFreedHooks_.begin(), objectFreedHooks_.end(), hook) == objectFreedHooks_.end())
+    objectFreedHooks_.push_back(hook);
+}
+
+void Engine::NotifyObjectFreed(GameObject* object) {
+  for (ObjectHook hook : objectFreedHooks_) hook(object);
+}
+
 void Engine::QueueAwake(Component* c) { awakeQueue_.push_back(c); }
 
 void Engine::EndDeferAwake() {
