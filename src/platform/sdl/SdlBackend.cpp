@@ -11,6 +11,7 @@
 namespace {
 constexpr int kMinWindowWidth = 180;  // below this text is unreadable anyway
 constexpr int kMinWindowHeight = 320;
+constexpr float kMaxLineSpacing = 10.0f;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -186,7 +187,7 @@ void SdlBackend::Draw(const DrawList& frame, const Letterbox& box) {
 }
 
 void SdlBackend::DrawQuad(const DrawCommand& c, const Letterbox& box) {
-  if (c.w <= 0 || c.h <= 0 || c.color.a <= 0) return;
+  if (!(c.w > 0) || !(c.h > 0) || !(c.color.a > 0)) return;
   SDL_Texture* t = white_;
   const SDL_Rect* src = nullptr;
   SDL_Rect srcRect;
@@ -202,17 +203,23 @@ void SdlBackend::DrawQuad(const DrawCommand& c, const Letterbox& box) {
   const Vector2 topLeft = box.ToWindow(c.x - c.w * 0.5f, c.y - c.h * 0.5f);
   const SDL_FRect dst{topLeft.x, topLeft.y, c.w * box.scaleX, c.h * box.scaleY};
   Tint(t, c.color);
-  SDL_RenderCopyExF(renderer_, t, src, &dst, static_cast<double>(c.angle), nullptr, FlipOf(c));
+  // The plain copy is much cheaper on the software renderer, which rotates through scratch surfaces.
+  if (c.angle == 0 && !c.flipX && !c.flipY)
+    SDL_RenderCopyF(renderer_, t, src, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, t, src, &dst, static_cast<double>(c.angle), nullptr, FlipOf(c));
 }
 
 void SdlBackend::DrawText(const DrawCommand& c, const Letterbox& box) {
-  if (c.text.empty() || c.fontSize <= 0 || c.color.a <= 0) return;
+  if (c.text.empty() || !(c.fontSize > 0) || !(c.w >= 0) || !(c.color.a > 0)) return;
   SdlTextCache::Key key;
   key.text = c.text;
   key.pixelSize = std::max(1, static_cast<int>(std::lround(c.fontSize * box.scaleY)));
   key.bold = c.bold;
   key.wrapWidth = std::max(0, static_cast<int>(std::lround(c.w * box.scaleX)));
   key.align = static_cast<SdlTextCache::LineAlign>(ColumnOf(c.align));
+  const float spacing = c.lineSpacing > 0 ? std::min(c.lineSpacing, kMaxLineSpacing) : 1.0f;
+  key.lineSpacingPercent = std::max(1, static_cast<int>(std::lround(spacing * 100.0f)));
   const SdlTextCache::Image& img = text_.Get(key, lastNow_);
   if (img.texture == nullptr) return;
   // Placed on whole pixels: the glyphs were rasterised at this size and stay crisp.
@@ -225,7 +232,10 @@ void SdlBackend::DrawText(const DrawCommand& c, const Letterbox& box) {
   // Rotated text turns about the centre of its box, not of its glyphs.
   const SDL_FPoint centre{topLeft.x + bw * 0.5f - dx, topLeft.y + bh * 0.5f - dy};
   Tint(img.texture, c.color);
-  SDL_RenderCopyExF(renderer_, img.texture, nullptr, &dst, static_cast<double>(c.angle), &centre, FlipOf(c));
+  if (c.angle == 0 && !c.flipX && !c.flipY)
+    SDL_RenderCopyF(renderer_, img.texture, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, img.texture, nullptr, &dst, static_cast<double>(c.angle), &centre, FlipOf(c));
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& file) {

@@ -31,8 +31,9 @@ void* CountCalloc(size_t n, size_t m) { ++gSdlAllocs; return std::calloc(n, m); 
 void* CountRealloc(void* p, size_t n) { ++gSdlAllocs; return std::realloc(p, n); }
 void CountFree(void* p) { std::free(p); }
 
-constexpr int kSprites = 300;
+int kSprites = 300;  // SMOKE_SPRITES overrides
 constexpr int kLabels = 40;
+int kShownLabels = 40;  // SMOKE_LABELS overrides
 constexpr int kFrames = 600;
 
 // A round badge with a darker ring, so rotation, flips and tint are visible.
@@ -84,7 +85,7 @@ void BuildFrame(DrawList& list, int texture, int frame, std::vector<std::string>
     c.x = static_cast<float>((i * 37 + frame * 3) % 1180) - 50;
     c.y = static_cast<float>((i * 61) % 1920);
     c.w = c.h = 48.0f + static_cast<float>(i % 5) * 16.0f;
-    c.angle = static_cast<float>(frame * 2 + i * 7);
+    c.angle = i % 2 == 0 ? static_cast<float>(frame * 2 + i * 7) : 0.0f;  // half of them turn
     c.color = Color(0.5f + 0.5f * static_cast<float>(i % 3) / 2, 0.8f, 1.0f - 0.3f * static_cast<float>(i % 4) / 3, 0.9f);
     c.flipX = i % 7 == 0;
     list.Add(c);
@@ -94,7 +95,7 @@ void BuildFrame(DrawList& list, int texture, int frame, std::vector<std::string>
   bar.color = Color(1, 0.4f, 0.2f, 0.8f);
   list.Add(bar);
   labels[0] = std::to_string(frame / 30 * 10) + "m 돌파!";  // changes every half second
-  for (int i = 0; i < kLabels; ++i) {
+  for (int i = 0; i < kShownLabels; ++i) {
     DrawCommand t;
     t.kind = DrawCommand::Kind::Text;
     t.text = labels[static_cast<size_t>(i)];
@@ -114,6 +115,7 @@ void BuildFrame(DrawList& list, int texture, int frame, std::vector<std::string>
   box.x = 540; box.y = 1900 - 110; box.w = 700; box.h = 220;
   box.fontSize = 40; box.align = TextAlign::LowerCenter;
   box.color = Color(0.7f, 1, 0.7f, 1);
+  box.lineSpacing = 1.4f;
   list.Add(box);
 }
 
@@ -145,6 +147,49 @@ void CheckMouse(SdlBackend& b) {
                   e.button.x, e.button.y, ev.x, ev.y);
 }
 
+const char* NameOf(InputEvent::Type t) {
+  static const char* const names[] = {"Down", "Move", "Up", "Back", "PauseApp", "ResumeApp", "Quit"};
+  return names[static_cast<int>(t)];
+}
+
+// Fingers, keys and window events as a person would produce them, printed as the game sees them.
+void CheckEvents(SdlBackend& b) {
+  SDL_Event e{};
+  auto push = [&e](Uint32 type) { e.type = type; SDL_PushEvent(&e); };
+  e.motion.x = 10;  // motion without a press is not a drag
+  push(SDL_MOUSEMOTION);
+  e.tfinger.fingerId = 77;
+  e.tfinger.x = 0.5f;
+  e.tfinger.y = 0.5f;
+  push(SDL_FINGERDOWN);
+  e.tfinger.fingerId = 78;
+  e.tfinger.y = 0.25f;
+  push(SDL_FINGERDOWN);
+  e.tfinger.fingerId = 77;
+  e.tfinger.y = 0.75f;
+  push(SDL_FINGERMOTION);
+  push(SDL_FINGERUP);
+  e = {};
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  push(SDL_KEYDOWN);
+  e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  push(SDL_KEYDOWN);
+  e.key.repeat = 1;  // held keys do not repeat Back
+  push(SDL_KEYDOWN);
+  e = {};
+  for (Uint8 w : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                  SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    e.window.event = w;
+    push(SDL_WINDOWEVENT);
+  }
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  push(SDL_WINDOWEVENT);
+  push(SDL_QUIT);
+  std::vector<InputEvent> out;
+  b.PollEvents(out);
+  for (const InputEvent& ev : out) std::printf("  %s finger %d (%.1f, %.1f)\n", NameOf(ev.type), ev.finger, ev.x, ev.y);
+}
+
 void CheckAudio(SdlBackend& b) {
   const int clip = b.LoadClip(MakeWav("/tmp/uprush_smoke.wav"));
   std::printf("clip %d length %.3f s\n", clip, static_cast<double>(b.ClipLength(clip)));
@@ -165,6 +210,8 @@ void CheckAudio(SdlBackend& b) {
 
 int main(int argc, char** argv) {
   const int w = argc > 1 ? std::atoi(argv[1]) : 0, h = argc > 2 ? std::atoi(argv[2]) : 0;
+  if (const char* v = std::getenv("SMOKE_SPRITES")) kSprites = std::atoi(v);
+  if (const char* v = std::getenv("SMOKE_LABELS")) kShownLabels = std::min(kLabels, std::atoi(v));
   SDL_SetMemoryFunctions(CountMalloc, CountCalloc, CountRealloc, CountFree);
   SdlBackend b;
   std::string error;
@@ -233,6 +280,8 @@ int main(int argc, char** argv) {
   SDL_GetWindowSize(b.window(), &ww, &wh);
   std::printf("window now %dx%d, screenshot %d\n", ww, wh, b.SaveScreenshot("/tmp/uprush_smoke_wide.png"));
   CheckMouse(b);
+  std::printf("events in the wide window:\n");
+  CheckEvents(b);
   CheckAudio(b);
   return 0;
 }

@@ -69,12 +69,13 @@ uint64_t SdlTextCache::Hash(const Key& key) {
   mix(static_cast<uint64_t>(key.pixelSize) << 1 | (key.bold ? 1u : 0u));
   mix(static_cast<uint64_t>(key.wrapWidth));
   mix(static_cast<uint64_t>(key.align));
+  mix(static_cast<uint64_t>(key.lineSpacingPercent));
   return h;
 }
 
 bool SdlTextCache::Matches(const Entry& e, const Key& key) {
   return e.pixelSize == key.pixelSize && e.bold == key.bold && e.wrapWidth == key.wrapWidth &&
-         e.align == key.align && e.text == key.text;
+         e.align == key.align && e.lineSpacingPercent == key.lineSpacingPercent && e.text == key.text;
 }
 
 const SdlTextCache::Image& SdlTextCache::Get(const Key& key, double now) {
@@ -98,6 +99,7 @@ const SdlTextCache::Image& SdlTextCache::Get(const Key& key, double now) {
   e.bold = key.bold;
   e.wrapWidth = std::max(0, key.wrapWidth);
   e.align = key.align;
+  e.lineSpacingPercent = key.lineSpacingPercent;
   e.lastUsed = now;
   Rasterise(e);
   e.pixelSize = key.pixelSize;  // keyed by what was asked for
@@ -131,6 +133,27 @@ void SdlTextCache::Release(size_t slot) {
   if (auto it = index_.find(e.hash); it != index_.end() && it->second == slot) index_.erase(it);
 }
 
+// SDL2_ttf stacks wrapped lines exactly one line skip apart; this moves each line's strip
+// to the spacing asked for. Takes ownership of `lines`.
+SDL_Surface* SdlTextCache::Respace(SDL_Surface* lines, int lineSkip, int percent) {
+  const int count = lineSkip > 0 ? lines->h / lineSkip : 0;
+  if (count < 2 || percent <= 0) return lines;
+  const int step = std::max(1, lineSkip * percent / 100);
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, lines->w, step * (count - 1) + lineSkip, 32, lines->format->format);
+  if (out == nullptr) return lines;
+  // White and clear, so blending overlapping lines keeps the glyphs white.
+  SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+  SDL_SetSurfaceBlendMode(lines, SDL_BLENDMODE_BLEND);
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect from{0, i * lineSkip, lines->w, lineSkip};
+    SDL_Rect to{0, i * step, lines->w, lineSkip};
+    SDL_BlitSurface(lines, &from, out, &to);
+  }
+  SDL_FreeSurface(lines);
+  return out;
+}
+
 TTF_Font* SdlTextCache::FontFor(bool bold, int pixelSize) {
   TTF_Font* font = bold ? bold_ : regular_;
   int& current = bold ? boldSize_ : regularSize_;
@@ -144,6 +167,8 @@ void SdlTextCache::Rasterise(Entry& e) {
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), white, static_cast<Uint32>(e.wrapWidth));
   if (s == nullptr) return;  // only blanks: nothing to draw
+  if (e.lineSpacingPercent != 100) s = Respace(s, TTF_FontLineSkip(font), e.lineSpacingPercent);
+  if (s == nullptr) return;
   e.image.texture = SDL_CreateTextureFromSurface(renderer_, s);
   if (e.image.texture != nullptr) {
     SDL_SetTextureBlendMode(e.image.texture, SDL_BLENDMODE_BLEND);

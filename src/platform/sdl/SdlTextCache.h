@@ -1,5 +1,5 @@
 #pragma once
-// Rasterised text: each (text, pixel size, bold, wrap width, line alignment) is drawn
+// Rasterised text: each (text, pixel size, bold, wrap width, line alignment, spacing) is drawn
 // once with SDL2_ttf into a white texture and reused while it stays on screen. Entries
 // not used for a few seconds are freed, and the least recently used one makes room
 // when the cache is full.
@@ -25,6 +25,7 @@ class SdlTextCache {
     bool bold = false;
     int wrapWidth = 0;  // pixels; 0 breaks lines only at '\n'
     LineAlign align = LineAlign::Left;
+    int lineSpacingPercent = 100;  // distance between lines, in hundredths of the font's
   };
 
   SdlTextCache();
@@ -53,6 +54,7 @@ class SdlTextCache {
     int pixelSize = 0, wrapWidth = 0;
     bool bold = false;
     LineAlign align = LineAlign::Left;
+    int lineSpacingPercent = 100;
     Image image;
     double lastUsed = 0;
   };
@@ -61,6 +63,7 @@ class SdlTextCache {
   size_t FreeSlot();
   void Release(size_t slot);
   void Rasterise(Entry& e);
+  static SDL_Surface* Respace(SDL_Surface* lines, int lineSkip, int percent);
   TTF_Font* FontFor(bool bold, int pixelSize);
 
   SDL_Renderer* renderer_ = nullptr;
