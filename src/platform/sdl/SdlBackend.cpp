@@ -12,6 +12,7 @@ namespace {
 constexpr int kMinWindowWidth = 180;  // below this text is unreadable anyway
 constexpr int kMinWindowHeight = 320;
 constexpr float kMaxLineSpacing = 10.0f;
+constexpr Uint32 kHiddenFrameMilliseconds = 16;  // frame pace while minimised
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -25,6 +26,37 @@ SDL_RendererFlip FlipOf(const DrawCommand& c) {
   if (c.flipX) f |= SDL_FLIP_HORIZONTAL;
   if (c.flipY) f |= SDL_FLIP_VERTICAL;
   return static_cast<SDL_RendererFlip>(f);
+}
+
+// Gives fully transparent pixels the colour of a visible neighbour. Filtering a scaled
+// sprite mixes in the colour of its clear pixels, and exporters leave those black, which
+// would show as a dark fringe. Takes ownership of `s`; returns a 32-bit RGBA surface.
+SDL_Surface* BleedEdges(SDL_Surface* s) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (rgba == nullptr || SDL_LockSurface(rgba) != 0) return rgba;
+  const int w = rgba->w, h = rgba->h, pitch = rgba->pitch;
+  auto* px = static_cast<Uint8*>(rgba->pixels);
+  auto at = [&](int x, int y) { return px + y * pitch + x * 4; };
+  const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      Uint8* p = at(x, y);
+      if (p[3] != 0) continue;
+      for (int k = 0; k < 4; ++k) {
+        const int nx = x + dx[k], ny = y + dy[k];
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+        const Uint8* q = at(nx, ny);
+        if (q[3] == 0) continue;
+        p[0] = q[0];
+        p[1] = q[1];
+        p[2] = q[2];
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(rgba);
+  return rgba;
 }
 
 // Column (0 left .. 2 right) and row (0 upper .. 2 lower) of an alignment.
@@ -141,6 +173,8 @@ TextureInfo SdlBackend::LoadTexture(const std::string& file) {
   if (renderer_ == nullptr) return info;
   SDL_Surface* s = IMG_Load(file.c_str());
   if (s == nullptr) return info;
+  if (SDL_ISPIXELFORMAT_ALPHA(s->format->format)) s = BleedEdges(s);
+  if (s == nullptr) return info;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   info.width = s->w;
   info.height = s->h;
@@ -164,6 +198,11 @@ Letterbox SdlBackend::OutputBox() const {
 void SdlBackend::Present(const DrawList& frame) {
   if (renderer_ == nullptr) return;
   lastFrame_ = &frame;
+  // Nothing is shown and vsync no longer paces the loop: wait instead of spinning.
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+    SDL_Delay(kHiddenFrameMilliseconds);
+    return;
+  }
   Draw(frame, OutputBox());
   SDL_RenderPresent(renderer_);
   text_.Sweep(lastNow_);
