@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 
 // Allocation counters: C++ new anywhere, and SDL's own allocations.
@@ -206,6 +210,36 @@ void CheckAudio(SdlBackend& b) {
               b.VoicePlaying(voices[1]));
   b.StopVoice(voices[0]);
 }
+// The real frame loop on this backend: a camera and two badges, the right one turned
+// +45 degrees (counter-clockwise in the world, as the game means it).
+int RunEngine(SdlBackend& b) {
+  static Sprite ball;
+  const TextureInfo tex = b.LoadTexture(MakeBall("/tmp/uprush_ball.png"));
+  ball.texture = tex.id;
+  ball.width = tex.width;
+  ball.height = tex.height;
+  Engine engine(b);
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->AddComponent<Camera>();
+  for (int i = 0; i < 2; ++i) {
+    GameObject* go = GameObject::Create(i == 0 ? "still" : "turned");
+    go->transform().localPosition = Vector3(i == 0 ? -2.0f : 2.0f, 0);
+    go->transform().localRotation = i == 0 ? 0.0f : 45.0f;
+    go->transform().localScale = Vector3(4, 4, 1);
+    go->AddComponent<SpriteRenderer>()->sprite = &ball;
+  }
+  std::vector<double> ms;
+  for (int f = 0; f < 120 && !engine.quitRequested(); ++f) {
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    engine.Frame();
+    ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - t0) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
+  }
+  Report("Engine frame", ms);
+  std::printf("engine time %.3f s after %llu frames, screenshot %d\n", static_cast<double>(engine.time()),
+              static_cast<unsigned long long>(engine.frameCount()), b.SaveScreenshot("/tmp/uprush_smoke_engine.png"));
+  engine.Quit();
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -220,6 +254,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("renderer %s\n", b.rendererName());
+  if (std::getenv("SMOKE_ENGINE") != nullptr) return RunEngine(b);
   const TextureInfo tex = b.LoadTexture(MakeBall("/tmp/uprush_ball.png"));
   const TextureInfo missing = b.LoadTexture("/tmp/does-not-exist.png");
   std::printf("texture %d %dx%d, missing %d\n", tex.id, tex.width, tex.height, missing.id);
