@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/Log.h"
 
@@ -13,6 +15,7 @@ constexpr int kChunkSize = 1024;       // samples per mixing pass: ~23 ms of lat
 constexpr int kStartChannels = 32;     // overlapping effects before the mixer must grow
 constexpr int kMaxChannels = 128;      // voice ids encode the channel below this
 constexpr int kMaxSerial = 0x7fffffff / kMaxChannels - 1;
+constexpr size_t kOggScan = 65536;     // bytes read at each end of an Ogg file for its length
 
 int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -27,6 +30,43 @@ float WavLength(const std::string& file) {
   return frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq) : 0;
 }
 
+uint64_t ReadLe(const unsigned char* p, int bytes) {
+  uint64_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
+  return v;
+}
+
+// An Ogg Vorbis file's length: the last page's sample position over the stream's rate.
+float OggLength(const std::string& file) {
+  FILE* f = std::fopen(file.c_str(), "rb");
+  if (f == nullptr) return 0;
+  std::vector<unsigned char> head(kOggScan), tail(kOggScan);
+  const size_t headBytes = std::fread(head.data(), 1, head.size(), f);
+  std::fseek(f, 0, SEEK_END);
+  const long size = std::ftell(f);
+  const long from = std::max(0L, size - static_cast<long>(kOggScan));
+  std::fseek(f, from, SEEK_SET);
+  const size_t tailBytes = std::fread(tail.data(), 1, tail.size(), f);
+  std::fclose(f);
+  // The identification header: "\x01vorbis", version (4 bytes), channels (1), rate (4).
+  uint64_t rate = 0;
+  for (size_t i = 0; i + 16 <= headBytes && rate == 0; ++i)
+    if (head[i] == 1 && std::memcmp(&head[i + 1], "vorbis", 6) == 0) rate = ReadLe(&head[i + 12], 4);
+  if (rate == 0) return 0;
+  for (size_t i = tailBytes >= 14 ? tailBytes - 13 : 0; i-- > 0;) {
+    if (std::memcmp(&tail[i], "OggS", 4) != 0 || tail[i + 4] != 0) continue;  // capture pattern, version 0
+    const uint64_t samples = ReadLe(&tail[i + 6], 8);
+    return samples == ~0ull ? 0 : static_cast<float>(static_cast<double>(samples) / static_cast<double>(rate));
+  }
+  return 0;
+}
+
+// A clip's length read from its file, for when there is no device to decode into.
+float FileLength(const std::string& file) {
+  const float wav = WavLength(file);
+  return wav > 0 ? wav : OggLength(file);
+}
+
 bool Readable(const std::string& file) {
   FILE* f = std::fopen(file.c_str(), "rb");
   if (f == nullptr) return false;
@@ -35,14 +75,21 @@ bool Readable(const std::string& file) {
 }
 }  // namespace
 
-SdlAudio::~SdlAudio() {
-  if (state_ != State::Open) return;
-  Mix_HaltChannel(-1);
-  for (Clip& c : clips_)
-    if (c.chunk != nullptr) Mix_FreeChunk(c.chunk);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+SdlAudio::~SdlAudio() { Close(); }
+
+void SdlAudio::Close() {
+  if (state_ == State::Open) {
+    Mix_HaltChannel(-1);
+    for (Clip& c : clips_)
+      if (c.chunk != nullptr) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  clips_.clear();
+  channelVoice_.clear();
+  mixerChannels_ = 0;
+  state_ = State::Closed;
 }
 
 bool SdlAudio::EnsureOpen() {
@@ -67,6 +114,7 @@ bool SdlAudio::EnsureOpen() {
 }
 
 int SdlAudio::LoadClip(const std::string& file) {
+  if (!Readable(file)) return -1;
   Clip clip;
   if (EnsureOpen()) {
     clip.chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
@@ -77,8 +125,7 @@ int SdlAudio::LoadClip(const std::string& file) {
     clip.length = LengthOf(*clip.chunk);
   } else {
     // Silent: the clip still exists for the game, it just never sounds.
-    if (!Readable(file)) return -1;
-    clip.length = WavLength(file);
+    clip.length = FileLength(file);
   }
   clips_.push_back(clip);
   return static_cast<int>(clips_.size()) - 1;

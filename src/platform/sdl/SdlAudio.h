@@ -15,6 +15,8 @@ class SdlAudio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  // Frees every clip and closes the device (before SDL itself shuts down).
+  void Close();
   int LoadClip(const std::string& file);  // -1 when the file cannot be read
   float ClipLength(int clip) const;       // seconds; 0 when unknown
   int Play(int clip, bool loop, float volume);

@@ -124,6 +124,7 @@ bool SdlBackend::CreateRenderer(std::string& error) {
 }
 
 void SdlBackend::Close() {
+  audio_.Close();
   text_.Close();
   for (SDL_Texture* t : textures_)
     if (t != nullptr) SDL_DestroyTexture(t);

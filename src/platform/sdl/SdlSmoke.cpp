@@ -247,6 +247,7 @@ int main(int argc, char** argv) {
   if (const char* v = std::getenv("SMOKE_SPRITES")) kSprites = std::atoi(v);
   if (const char* v = std::getenv("SMOKE_LABELS")) kShownLabels = std::min(kLabels, std::atoi(v));
   SDL_SetMemoryFunctions(CountMalloc, CountCalloc, CountRealloc, CountFree);
+  if (const char* root = std::getenv("SMOKE_ROOT")) Resources::SetRoot(root);
   SdlBackend b;
   std::string error;
   if (!b.Open(w, h, error)) {
@@ -255,6 +256,18 @@ int main(int argc, char** argv) {
   }
   std::printf("renderer %s\n", b.rendererName());
   if (std::getenv("SMOKE_ENGINE") != nullptr) return RunEngine(b);
+  if (const char* clips = std::getenv("SMOKE_CLIPS")) {  // space-separated files: print their lengths
+    std::string all = clips;
+    for (size_t at = 0; at < all.size();) {
+      const size_t end = std::min(all.find(' ', at), all.size());
+      const std::string file = all.substr(at, end - at);
+      const int clip = b.LoadClip(file);
+      std::printf("%s: clip %d length %.3f s, voice %d\n", file.c_str(), clip, static_cast<double>(b.ClipLength(clip)),
+                  b.PlayClip(clip, false, 1));
+      at = end + 1;
+    }
+    return 0;
+  }
   const TextureInfo tex = b.LoadTexture(MakeBall("/tmp/uprush_ball.png"));
   const TextureInfo missing = b.LoadTexture("/tmp/does-not-exist.png");
   std::printf("texture %d %dx%d, missing %d\n", tex.id, tex.width, tex.height, missing.id);
@@ -289,6 +302,7 @@ int main(int argc, char** argv) {
     (void)now;
   }
   Report("Present", ms);
+  std::printf("screenshot into a missing folder: %d\n", b.SaveScreenshot("/nonexistent/dir/shot.png"));
   std::printf("frames without a text miss: %ld, C++ allocations in Present %ld, SDL allocations %ld\n", quietFrames,
               quietNews, quietSdl);
   std::printf("text cache: %zu entries, %llu misses\n", b.textCache().size(),
