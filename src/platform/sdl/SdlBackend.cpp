@@ -112,6 +112,8 @@ bool SdlBackend::CreateRenderer(std::string& error) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info;
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (white_ == nullptr) {
     error = std::string("cannot create a texture: ") + SDL_GetError();
@@ -207,6 +209,18 @@ void SdlBackend::Present(const DrawList& frame) {
   Draw(frame, OutputBox());
   SDL_RenderPresent(renderer_);
   text_.Sweep(lastNow_);
+  Pace();
+}
+
+void SdlBackend::Pace() {
+  if (vsync_ || frameLimit_ <= 0) return;
+  const double period = 1.0 / frameLimit_;
+  const double now = Now();
+  // Fell far behind (a stall, a breakpoint): start counting again rather than rushing.
+  if (nextFrameAt_ <= 0 || now - nextFrameAt_ > period) nextFrameAt_ = now;
+  nextFrameAt_ += period;
+  const double wait = nextFrameAt_ - now;
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
 void SdlBackend::Draw(const DrawList& frame, const Letterbox& box) {

@@ -18,6 +18,7 @@ class SdlBackend : public Backend {
  public:
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
+  static constexpr int kDefaultFrameLimit = 60;  // the game's target frame rate
 
   SdlBackend() = default;
   ~SdlBackend() override;
@@ -44,6 +45,10 @@ class SdlBackend : public Backend {
   // Present, while that frame's draw list still exists.
   bool SaveScreenshot(const std::string& file) override;
 
+  // Without vsync, Present waits so frames come at most this often (0: as fast as possible).
+  void SetFrameLimit(int framesPerSecond) { frameLimit_ = framesPerSecond; }
+  bool vsync() const { return vsync_; }
+
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   const char* rendererName() const;
@@ -57,6 +62,7 @@ class SdlBackend : public Backend {
   void DrawQuad(const DrawCommand& c, const Letterbox& box);
   void DrawText(const DrawCommand& c, const Letterbox& box);
   Letterbox OutputBox() const;
+  void Pace();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -70,4 +76,7 @@ class SdlBackend : public Backend {
   double counterFrequency_ = 1;
   double lastNow_ = 0;
   const DrawList* lastFrame_ = nullptr;
+  bool vsync_ = false;
+  int frameLimit_ = kDefaultFrameLimit;
+  double nextFrameAt_ = 0;
 };

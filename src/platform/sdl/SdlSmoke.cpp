@@ -254,7 +254,8 @@ int main(int argc, char** argv) {
     std::printf("open failed: %s\n", error.c_str());
     return 1;
   }
-  std::printf("renderer %s\n", b.rendererName());
+  std::printf("renderer %s, vsync %d\n", b.rendererName(), b.vsync());
+  if (std::getenv("SMOKE_PACED") == nullptr) b.SetFrameLimit(0);  // measure drawing, not waiting
   if (std::getenv("SMOKE_ENGINE") != nullptr) return RunEngine(b);
   if (const char* clips = std::getenv("SMOKE_CLIPS")) {  // space-separated files: print their lengths
     std::string all = clips;
