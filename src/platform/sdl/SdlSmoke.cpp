@@ -1,6 +1,13 @@
 // A throwaway driver for trying the SDL backend by hand: draws a few hundred sprites and
 // a few dozen labels, times Present, saves screenshots and checks input mapping and
-// sound ids. Only built with -DUPRUSH_SDL_SMOKE (the game has its own main).
+// sound ids. Only built with -DUPRUSH_SDL_SMOKE (the game has its own main), by hand, from
+// the top folder after a normal build (one command line):
+//   g++ -std=c++20 -O2 -DUPRUSH_SDL_SMOKE -Isrc $(pkg-config --cflags sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+//       src/platform/sdl/*.cpp build/libuprush_core.a $(pkg-config --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+//       -o /tmp/uprush_smoke
+//   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" /tmp/uprush_smoke [width height]
+// SDL_RENDER_VSYNC=0 measures drawing alone; SMOKE_SPRITES / SMOKE_LABELS change the load,
+// SMOKE_ENGINE=1 runs the real frame loop, SMOKE_CLIPS="a.ogg b.wav" prints clip lengths.
 #ifdef UPRUSH_SDL_SMOKE
 #include <SDL_image.h>
 
@@ -280,6 +287,8 @@ int main(int argc, char** argv) {
   DrawList list;
   std::vector<double> ms;
   ms.reserve(kFrames);
+  std::vector<double> missMs;
+  missMs.reserve(kFrames);
   std::vector<InputEvent> events;
   events.reserve(64);
   long quietFrames = 0, quietNews = 0, quietSdl = 0;
@@ -298,11 +307,14 @@ int main(int argc, char** argv) {
       quietNews += gNews - news0;
       quietSdl += gSdlAllocs - sdl0;
     }
+    if (f >= 60 && b.textCache().misses() != misses0)
+      missMs.push_back(static_cast<double>(t1 - t0) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
     if (f >= 10) ms.push_back(static_cast<double>(t1 - t0) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
     if (f == kFrames - 1) std::printf("screenshot %d\n", b.SaveScreenshot("/tmp/uprush_smoke.png"));
     (void)now;
   }
   Report("Present", ms);
+  if (!missMs.empty()) Report("Present with a text miss", missMs);
   std::printf("screenshot into a missing folder: %d\n", b.SaveScreenshot("/nonexistent/dir/shot.png"));
   std::printf("frames without a text miss: %ld, C++ allocations in Present %ld, SDL allocations %ld\n", quietFrames,
               quietNews, quietSdl);
