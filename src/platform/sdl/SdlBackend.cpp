@@ -159,13 +159,14 @@ double SdlBackend::Now() {
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
   int w = 0, h = 0;
   if (window_ != nullptr) SDL_GetWindowSize(window_, &w, &h);
-  const Letterbox box = Letterbox::Fit(w, h);
+  Letterbox box = Letterbox::Fit(w, h);
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window_ != nullptr) {
-      SDL_GetWindowSize(window_, &w, &h);
-      events_.Translate(e, Letterbox::Fit(w, h), w, h, out);
-      continue;
+    // Pointer events after a resize map through the new letterbox.
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      w = e.window.data1;
+      h = e.window.data2;
+      box = Letterbox::Fit(w, h);
     }
     events_.Translate(e, box, w, h, out);
   }

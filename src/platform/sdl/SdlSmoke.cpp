@@ -247,6 +247,38 @@ int RunEngine(SdlBackend& b) {
   engine.Quit();
   return 0;
 }
+// More distinct labels than the cache holds, then none: the cache stays capped and empties.
+int RunStress(SdlBackend& b) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 600; ++i) texts.push_back("라벨 " + std::to_string(i));
+  DrawList list;
+  for (int f = 0; f < 20; ++f) {
+    b.Now();
+    list.Clear();
+    for (int i = 0; i < 600; ++i) {
+      DrawCommand t;
+      t.kind = DrawCommand::Kind::Text;
+      t.text = texts[static_cast<size_t>((i + f * 37) % 600)];
+      t.x = static_cast<float>(100 + i % 8 * 120);
+      t.y = static_cast<float>(40 + i / 8 * 24);
+      t.w = 120;
+      t.h = 24;
+      t.fontSize = 20;
+      list.Add(t);
+    }
+    b.Present(list);
+  }
+  std::printf("stress: %zu entries, %llu misses after 20 frames of 600 labels\n", b.textCache().size(),
+              static_cast<unsigned long long>(b.textCache().misses()));
+  list.Clear();
+  const Uint64 until = SDL_GetTicks64() + 5000;
+  while (SDL_GetTicks64() < until) {
+    b.Now();
+    b.Present(list);
+  }
+  std::printf("stress: %zu entries after 5 s without text\n", b.textCache().size());
+  return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -264,6 +296,7 @@ int main(int argc, char** argv) {
   std::printf("renderer %s, vsync %d\n", b.rendererName(), b.vsync());
   if (std::getenv("SMOKE_PACED") == nullptr) b.SetFrameLimit(0);  // measure drawing, not waiting
   if (std::getenv("SMOKE_ENGINE") != nullptr) return RunEngine(b);
+  if (std::getenv("SMOKE_STRESS") != nullptr) return RunStress(b);
   if (const char* clips = std::getenv("SMOKE_CLIPS")) {  // space-separated files: print their lengths
     std::string all = clips;
     for (size_t at = 0; at < all.size();) {
