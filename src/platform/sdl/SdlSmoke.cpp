@@ -342,6 +342,9 @@ int main(int argc, char** argv) {
     }
     if (f >= 60 && b.textCache().misses() != misses0)
       missMs.push_back(static_cast<double>(t1 - t0) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
+    if (f == 0)
+      std::printf("first frame (all %llu labels rasterised): %.3f ms\n", static_cast<unsigned long long>(b.textCache().misses()),
+                  static_cast<double>(t1 - t0) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
     if (f >= 10) ms.push_back(static_cast<double>(t1 - t0) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
     if (f == kFrames - 1) std::printf("screenshot %d\n", b.SaveScreenshot("/tmp/uprush_smoke.png"));
     (void)now;
