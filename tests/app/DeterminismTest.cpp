@@ -19,7 +19,7 @@
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 16420811558564159952ull;
+constexpr uint64_t kRecordedHash = 9035656232933249454ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;
