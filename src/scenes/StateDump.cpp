@@ -39,24 +39,42 @@ ControlManager* FindControlManager() {
   return nullptr;
 }
 
-void WriteModes(JsonWriter& json, const ControlLogic& l) {
-  json.Key("isComboTime").Bool(l.isComboTime);
-  json.Key("comboTime").Float(l.comboTime);
+// The keys of the run object in the documented order.
+void WriteCounters(JsonWriter& json, const ControlLogic& l) {
+  json.Key("gamestate").String(StateName(l.gamestate));
+  json.Key("stage").String(l.currentStageid);
+  json.Key("hp").Int(l.hp);
+  json.Key("maxHp").Int(l.maxHp);
+  json.Key("distance").Float(l.distance);
+  json.Key("killingScore").Int(l.killingScore);
+  json.Key("earnCoin").Int(l.earnCoin);
+  json.Key("comboNumber").Int(l.comboNumber);
   json.Key("feverNumber").Float(l.feverNumber);
   json.Key("isFeverImmune").Bool(l.isFeverImmune);
   json.Key("isBonusTime").Bool(l.isBonusTime);
   json.Key("bonusTime").Float(l.bonusTime);
-  json.Key("isStartBonusCountDown").Bool(l.isStartBonusCountDown);
-  json.Key("bonusBoostDelayCount").Float(l.bonusBoostDelayCount);
   json.Key("bonusAlphabetArray").BeginArray();
   for (int f : l.bonusAlphabetArray) json.Int(f);
   json.EndArray();
   json.Key("isEarnSpeedUp").Bool(l.isEarnSpeedUp);
-  json.Key("spT").Float(l.spT);
   json.Key("isSlowMode").Bool(l.isSlowMode);
-  json.Key("slowT").Float(l.slowT);
   json.Key("isReviveImmune").Bool(l.isReviveImmune);
   json.Key("isCollisionImmune").Bool(l.isCollisionImmune);
+}
+
+// The timers and flags behind them, after the player.
+void WriteTimers(JsonWriter& json, const ControlLogic& l) {
+  json.Key("gt").Float(l.gt);
+  json.Key("isComboTime").Bool(l.isComboTime);
+  json.Key("comboTime").Float(l.comboTime);
+  json.Key("isStartBonusCountDown").Bool(l.isStartBonusCountDown);
+  json.Key("bonusBoostDelayCount").Float(l.bonusBoostDelayCount);
+  json.Key("spT").Float(l.spT);
+  json.Key("slowT").Float(l.slowT);
+  json.Key("stateT").Float(l.stateT);
+  json.Key("isBlockSwipe").Bool(l.isBlockSwipe);
+  json.Key("AdsType").String(AdsName(l.AdsType));
+  json.Key("isChangeMusic").Bool(l.isChangeMusic);
 }
 }  // namespace
 
@@ -78,20 +96,7 @@ void WriteRun(JsonWriter& json) {
     return;
   }
   json.BeginObject();
-  json.Key("gamestate").String(StateName(l->gamestate));
-  json.Key("stage").String(l->currentStageid);
-  json.Key("hp").Int(l->hp);
-  json.Key("maxHp").Int(l->maxHp);
-  json.Key("gt").Float(l->gt);
-  json.Key("distance").Float(l->distance);
-  json.Key("killingScore").Int(l->killingScore);
-  json.Key("earnCoin").Int(l->earnCoin);
-  json.Key("comboNumber").Int(l->comboNumber);
-  WriteModes(json, *l);
-  json.Key("stateT").Float(l->stateT);
-  json.Key("isBlockSwipe").Bool(l->isBlockSwipe);
-  json.Key("AdsType").String(AdsName(l->AdsType));
-  json.Key("isChangeMusic").Bool(l->isChangeMusic);
+  WriteCounters(json, *l);
   const ControlManager* m = FindControlManager();
   json.Key("speed").Float(m != nullptr ? m->speed : 0.0f);
   json.Key("player");
@@ -101,6 +106,7 @@ void WriteRun(JsonWriter& json) {
   } else {
     json.Null();
   }
+  WriteTimers(json, *l);
   json.EndObject();
 }
 

@@ -199,6 +199,29 @@ TEST_F(ControlLogicTest, DuringPauseOnlyTheHitImmunityAdvances) {
   EXPECT_EQ(logic->PauseExitTime(), 3.0f);
 }
 
+TEST_F(ControlLogicTest, DuringPauseTheBonusCountDownStopsWhileBoostTimersRunOn) {
+  LoadMainScene();
+  StartRun();
+  for (int code = Environment::CODE_ALPHA_B; code <= Environment::CODE_ALPHA_S; ++code) logic->EarnBonusAlphabet(code);
+  ASSERT_TRUE(FramesUntil([&] { return logic->isBonusTime && logic->bonusTime < 9.5f; }, 800));
+  logic->SetState(GameState::Pause);
+  Frames(1);
+  const float bonus = logic->bonusTime, delay = logic->bonusBoostDelayCount;
+  Seconds(3);
+  EXPECT_EQ(logic->bonusTime, bonus);
+  EXPECT_EQ(logic->bonusBoostDelayCount, delay);
+  EXPECT_TRUE(logic->isBonusTime);
+  Fresh();
+
+  // The boost is a timed sequence of its own: it runs out during a pause.
+  LoadMainScene();
+  StartRun();
+  logic->EarnSpeedUpItem();
+  logic->SetState(GameState::Pause);
+  Seconds(3.1f);
+  EXPECT_FALSE(logic->isEarnSpeedUp);
+}
+
 TEST_F(ControlLogicTest, GameOverEndsEveryMode) {
   LoadMainScene();
   StartRun();
