@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
 #include "ui/GameUIControl.h"
 
 namespace {
@@ -40,8 +41,9 @@ void HomeMenuControl::MapScrolling() {
 }
 
 void HomeMenuControl::GoTumble() {
-  // TODO(#8): StartMenuControl.HideBottomTabMenu, HideTopTabMenu, HidePlayButton; the player's
-  // animation "state" = 1 once the player figure has an animator.
+  // TODO(#8): StartMenuControl.HideBottomTabMenu, HideTopTabMenu and HidePlayButton.
+  if (player != nullptr)
+    if (auto* animator = player->GetComponent<Animator>()) animator->SetInteger("state", 1);
   StartCoroutine(Tumble());
   // TODO(#7): SceneLoader.MainSceneLoadKeyHole(target) on sceneLoader.
 }
