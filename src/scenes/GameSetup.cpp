@@ -1,5 +1,6 @@
 #include "scenes/GameSetup.h"
 
+#include "audio/AudioCatalogueJson.h"
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/StateDump.h"
 #include "storage/CatalogueJson.h"
+#include "world/PatternCatalogueJson.h"
 
 namespace {
 // Engines keep plain pointers to their input sources, so every autopilot lives to the end.
@@ -43,6 +45,8 @@ void WriteTraceRun(JsonWriter& json) { StateDump::WriteRun(json); }
 void WriteCatalogue(JsonWriter& json) {
   WriteStorageCatalogue(json);
   WriteProgressionCatalogue(json);
+  WritePatternCatalogue(json);
+  WriteAudioCatalogue(json);
 }
 
 void EnableAutopilot() {
