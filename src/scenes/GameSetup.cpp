@@ -1,9 +1,9 @@
 #include "scenes/GameSetup.h"
 
-#include "audio/AudioCatalogueJson.h"
 #include <memory>
 #include <vector>
 
+#include "audio/AudioCatalogueJson.h"
 #include "engine/Engine.h"
 #include "engine/JsonWriter.h"
 #include "engine/Random.h"
