@@ -33,15 +33,14 @@ std::span<const AudioMasterManager::Track> AudioMasterManager::Tracks() {
 void AudioMasterManager::Awake() { rejected_ = !ClaimKeptInstance(instance, this); }
 
 void AudioMasterManager::Start() {
-  // A copy that removed itself still reaches Start before it is gone: it must not take
-  // the place of the manager that is playing.
+  // A copy that removed itself has nothing to set up.
   if (rejected_) return;
   source = GetComponent<AudioSource>();
   if (source == nullptr) source = gameObject()->AddComponent<AudioSource>();
   LoadClips();
 }
 
-// The engine ending frees objects without OnDestroy; the instance must not outlive them.
+// Freed without OnDestroy (a test tearing the engine down): the instance must not dangle.
 AudioMasterManager::~AudioMasterManager() { ReleaseKeptInstance(instance, this); }
 
 void AudioMasterManager::OnDestroy() { ReleaseKeptInstance(instance, this); }

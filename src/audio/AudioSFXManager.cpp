@@ -70,15 +70,14 @@ std::span<const AudioSFXManager::Effect> AudioSFXManager::Effects() {
 void AudioSFXManager::Awake() { rejected_ = !ClaimKeptInstance(instance, this); }
 
 void AudioSFXManager::Start() {
-  // A copy that removed itself still reaches Start before it is gone: it must not take
-  // the place of the manager in use.
+  // A copy that removed itself has nothing to set up.
   if (rejected_) return;
   source = GetComponent<AudioSource>();
   if (source == nullptr) source = gameObject()->AddComponent<AudioSource>();
   LoadClips();
 }
 
-// The engine ending frees objects without OnDestroy; the instance must not outlive them.
+// Freed without OnDestroy (a test tearing the engine down): the instance must not dangle.
 AudioSFXManager::~AudioSFXManager() { ReleaseKeptInstance(instance, this); }
 
 void AudioSFXManager::OnDestroy() { ReleaseKeptInstance(instance, this); }
