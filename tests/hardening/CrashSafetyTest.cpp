@@ -146,6 +146,8 @@ TEST_F(CrashSafetyTest, KilledDuringSavesLoadsOldOrNewNeverCorrupt) {
   std::uniform_int_distribution<int> delay(0, kMaxKillDelayMicros);
   const auto start = std::chrono::steady_clock::now();
   int saves = 0;
+  int cutMidWrite = 0;  // kills that left a temporary behind
+  int filesApart = 0;   // kills after which the three files held different values
   for (int kill = 0; kill < kKills; ++kill) {
     const Counters before = LoadFresh();
     const int from = std::max({before.gold, before.distance, before.prefs});
@@ -168,15 +170,28 @@ TEST_F(CrashSafetyTest, KilledDuringSavesLoadsOldOrNewNeverCorrupt) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "save loop stopped by itself: " << status;
     ASSERT_GT(last, from) << "kill " << kill << ": no save finished";
     saves += last - from;
+    cutMidWrite += !Leftovers().empty();
 
     const Counters after = LoadFresh();
+    filesApart += after.gold != after.prefs;
     // Each file holds the last value saved in full or the one being written at the kill.
     for (int v : {after.gold, after.distance, after.prefs}) ASSERT_TRUE(v == last || v == last + 1) << "kill " << kill << ": " << v << " after " << last;
     ASSERT_TRUE(after.gold >= after.distance && after.distance >= after.prefs) << "kill " << kill;  // saved in this order
     ASSERT_EQ(Leftovers(), std::vector<std::string>{}) << "kill " << kill;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("crash safety: %d kills, %d complete save rounds, %.2f s\n", kKills, saves, seconds);
+  std::printf("crash safety: %d kills (%d mid-write, %d between files), %d complete save rounds, %.2f s\n", kKills,
+              cutMidWrite, filesApart, saves, seconds);
+}
+
+TEST_F(CrashSafetyTest, StartRemovesUnfinishedSavesOnly) {
+  const std::vector<std::string> unfinished = {"save001.dat.tmp.4242.1", "prefs.dat.tmp.1.17", "save1.dat.tmp.99999.3"};
+  const std::vector<std::string> kept = {"notes.tmp.txt", "save001.dat.tmp.12.x", "save001.dat.tmp.", "a.tmp.1."};
+  for (const auto& name : unfinished) WriteFile(name, {1, 2, 3});
+  for (const auto& name : kept) WriteFile(name, {4});
+  ASSERT_TRUE(FileSystem::SetPersistentDataPath(dir));
+  for (const auto& name : unfinished) EXPECT_FALSE(FileSystem::Exists(Path(name))) << name;
+  for (const auto& name : kept) EXPECT_TRUE(FileSystem::Exists(Path(name))) << name;
 }
 
 TEST_F(CrashSafetyTest, FullDiskKeepsOldFilesAndValuesInMemory) {
