@@ -1,6 +1,8 @@
 #pragma once
 // What the fuzzing harnesses check on one input, shared with the test that replays the
 // committed corpus: each check returns "" when the loader behaved, else what went wrong.
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -11,8 +13,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/ScriptPlayer.h"
 #include "engine/BinaryReader.h"
@@ -68,7 +68,8 @@ class FuzzChecks {
     if (loaded != (bytes.size() >= GameRecordManager::FILE_SIZE)) return Say("records: loaded", loaded, bytes.size());
     if (std::string p = RecordsUsable(rec); !p.empty()) return p;
     const std::vector<uint8_t> saved = rec.SaveToBytesForFuzzing();
-    if (saved.size() != GameRecordManager::FILE_SIZE) return "records: saved " + std::to_string(saved.size()) + " bytes";
+    if (saved.size() != GameRecordManager::FILE_SIZE)
+      return "records: saved " + std::to_string(saved.size()) + " bytes";
     if (loaded) {
       if (std::string p = RecordsKeptAsWritten(rec, bytes, saved); !p.empty()) return p;
     }
@@ -167,8 +168,10 @@ class FuzzChecks {
       const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(Field(bytes, f)) - seed);
       const bool level = f >= 4 && f < 104;
       const bool amount = (f >= 1 && f < 4) || (f >= 104 && f < 204);
-      const bool inRange = f == 0 || f >= 204 || (level && v >= 0 && v <= Inventory::MAX_ITEM_LEVEL) || (amount && v >= 0);
-      if (inRange && Field(out, f) != Field(bytes, f)) return "inventory: field " + std::to_string(f) + " changed on save";
+      const bool inRange =
+          f == 0 || f >= 204 || (level && v >= 0 && v <= Inventory::MAX_ITEM_LEVEL) || (amount && v >= 0);
+      if (inRange && Field(out, f) != Field(bytes, f))
+        return "inventory: field " + std::to_string(f) + " changed on save";
     }
     return "";
   }

@@ -18,7 +18,8 @@ std::string outDir;
 
 void Keep(const std::string& harness, const std::string& name, const std::string& from) {
   std::filesystem::create_directories(outDir + "/" + harness);
-  std::filesystem::copy_file(from, outDir + "/" + harness + "/" + name, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(from, outDir + "/" + harness + "/" + name,
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 void KeepText(const std::string& name, const std::string& text) {
@@ -64,7 +65,8 @@ void KeepPrefsBody(const std::string& name) {
   std::vector<uint8_t> bytes;
   FileSystem::ReadAll(PlayerPrefs::FilePath(), bytes);
   bytes.resize(bytes.size() - 4);
-  std::ofstream(outDir + "/prefs/" + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(outDir + "/prefs/" + name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void Prefs() {

@@ -21,6 +21,7 @@
 namespace {
 constexpr int kKills = 200;
 constexpr int kMaxKillDelayMicros = 8000;  // a few save loops of three files each
+constexpr rlim_t kFullDiskBytes = 64;      // below every save file's size: each write stops part-way
 constexpr uid_t kNobody = 65534;
 const char* const kCounterKey = "saveCounter";
 
@@ -81,7 +82,8 @@ std::string InChild(const std::function<std::string()>& body) {
   ::close(fds[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) problem += " (child ended with status " + std::to_string(status) + ")";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    problem += " (child ended with status " + std::to_string(status) + ")";
   return problem;
 }
 }  // namespace
@@ -175,8 +177,10 @@ TEST_F(CrashSafetyTest, KilledDuringSavesLoadsOldOrNewNeverCorrupt) {
     const Counters after = LoadFresh();
     filesApart += after.gold != after.prefs;
     // Each file holds the last value saved in full or the one being written at the kill.
-    for (int v : {after.gold, after.distance, after.prefs}) ASSERT_TRUE(v == last || v == last + 1) << "kill " << kill << ": " << v << " after " << last;
-    ASSERT_TRUE(after.gold >= after.distance && after.distance >= after.prefs) << "kill " << kill;  // saved in this order
+    for (int v : {after.gold, after.distance, after.prefs})
+      ASSERT_TRUE(v == last || v == last + 1) << "kill " << kill << ": " << v << " after " << last;
+    ASSERT_TRUE(after.gold >= after.distance && after.distance >= after.prefs)
+        << "kill " << kill;  // saved in this order
     ASSERT_EQ(Leftovers(), std::vector<std::string>{}) << "kill " << kill;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -201,7 +205,7 @@ TEST_F(CrashSafetyTest, FullDiskKeepsOldFilesAndValuesInMemory) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = 64;  // every save file is larger: each write stops part-way
+    limit.rlim_cur = kFullDiskBytes;
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
     std::string p = SaveFailsKeepingMemory(900, 3, "");
     if (SaveFiles() != old) p += "an old file changed; ";
@@ -223,6 +227,7 @@ TEST_F(CrashSafetyTest, ReadOnlyFolderKeepsOldFilesAndValuesInMemory) {
   const std::string problem = InChild([&] {
     // File modes do not bind root: the child gives up its rights first.
     if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return std::string("SKIP");
+    if (::access(Path("save001.dat").c_str(), R_OK) != 0) return std::string("SKIP");  // temp folder closed to others
     ForgetAll();
     Log::StartCapture();
     const bool writable = FileSystem::SetPersistentDataPath(dir);
@@ -237,7 +242,7 @@ TEST_F(CrashSafetyTest, ReadOnlyFolderKeepsOldFilesAndValuesInMemory) {
     return p;
   });
   ::chmod(dir.c_str(), 0755);
-  if (problem == "SKIP") GTEST_SKIP() << "cannot drop root rights here";
+  if (problem == "SKIP") GTEST_SKIP() << "cannot drop root rights here, or the temp folder is closed to others";
   EXPECT_EQ(problem, "");
   const Counters after = LoadFresh();
   EXPECT_EQ(after.gold, 700);

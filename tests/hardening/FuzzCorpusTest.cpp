@@ -31,7 +31,8 @@ TEST_F(HardeningFuzzCorpusTest, EveryCommittedInputPassesItsHarnessChecks) {
   const Harness harnesses[] = {
       {"inventory", &FuzzChecks::CheckInventory},
       {"records", &FuzzChecks::CheckRecords},
-      {"prefs", [](FuzzChecks::Bytes b) { return FuzzChecks::CheckPrefs(b) + FuzzChecks::CheckPrefs(FuzzChecks::WithCrc(b)); }},
+      {"prefs",
+       [](FuzzChecks::Bytes b) { return FuzzChecks::CheckPrefs(b) + FuzzChecks::CheckPrefs(FuzzChecks::WithCrc(b)); }},
       {"script", &FuzzChecks::CheckScript},
   };
   for (const Harness& h : harnesses) {
