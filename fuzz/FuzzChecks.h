@@ -126,9 +126,10 @@ class FuzzChecks {
 
   // The harnesses keep the stores in a fresh folder of their own and stay quiet.
   static void Prepare() {
-    char dir[] = "/tmp/uprush-fuzz-XXXXXX";
+    static char dir[] = "/tmp/uprush-fuzz-XXXXXX";
     if (::mkdtemp(dir) == nullptr) std::abort();
     FileSystem::SetPersistentDataPath(dir);
+    std::atexit([] { ::rmdir(dir); });  // the loaders never write into it
     Log::SetQuiet(true);
   }
 
