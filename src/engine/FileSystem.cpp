@@ -71,9 +71,11 @@ bool IsSaveTemporary(const std::string& name) {
 // next start removes them so that they neither pile up nor block a later save's name.
 void RemoveSaveTemporaries(const std::string& dir) {
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (IsSaveTemporary(name) && entry.is_regular_file(ec)) ::unlink(entry.path().c_str());
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    std::error_code entryError;
+    if (IsSaveTemporary(it->path().filename().string()) && it->is_regular_file(entryError))
+      ::unlink(it->path().c_str());
   }
 }
 
