@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     ?= OFF
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench clean
+.PHONY: all deps build run test test-asan bench clean web web-deps web-serve web-test
 
 all: build
 
@@ -34,4 +34,24 @@ bench: build
 	./$(BUILD)/uprush_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD_WEB)
+
+# The browser build (Emscripten) into build-web/, served on loopback by default;
+# `make web-serve HOST=0.0.0.0` lets a phone on the same network open it.
+BUILD_WEB ?= build-web
+ASSETS    ?= assets
+HOST      ?= 127.0.0.1
+PORT      ?= 8080
+
+web-deps:
+	@scripts/install-web-deps
+
+web: web-deps
+	$(MAKE) -f web/web.mk -j $(JOBS) BUILD_WEB=$(BUILD_WEB) ASSETS=$(ASSETS) WERROR=$(WERROR)
+
+web-serve: web
+	node web/serve.mjs $(BUILD_WEB) --host $(HOST) --port $(PORT)
+
+# The browser test on its own (it also runs inside `make test` once build-web exists).
+web-test: web
+	node tests/web/page-test.mjs $(BUILD_WEB)

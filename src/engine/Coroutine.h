@@ -5,7 +5,7 @@
 // and started with Component::StartCoroutine. `co_await OtherSequence()` runs a nested
 // sequence to its end before going on. Coroutine frames come from a reusing pool so
 // starting a sequence during play does not hit the heap once the pool is warm.
-#include <coroutine>
+#include "engine/CoroutineCompat.h"
 #include <cstddef>
 #include <cstdint>
 

@@ -1,0 +1,138 @@
+// Browser test of the web build: serves build-web, opens it in the machine's Chromium at a
+// phone's size, waits for the first frame, taps, takes a screenshot, then saves gold and a
+// preference, reloads and finds both again. Fails on any console error, page error, failed
+// request or "missing resource" line. Prints what the page transferred and how long frames took.
+//   node tests/web/page-test.mjs [BUILD_WEB] [SCREENSHOT]
+// Exit status: 0 passed, 1 failed, 77 skipped (no Chromium, no build or no playwright-core).
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const SKIP = 77;
+const HERE = dirname(fileURLToPath(import.meta.url));
+const ROOT = resolve(HERE, '..', '..');
+const BUILD = resolve(process.argv[2] || join(ROOT, 'build-web'));
+const SHOT = resolve(process.argv[3] || join(ROOT, 'docs', 'screens', 'web-first.png'));
+const VIEWPORT = { width: 412, height: 915 };
+const FIRST_FRAME_TIMEOUT_MS = 30000;
+const GOLD = 4321;
+const PREF_KEY = 'WebTestPref';
+const PREF_VALUE = 7;
+
+function skip(why) {
+  console.log(`SKIPPED: browser test: ${why}`);
+  process.exit(SKIP);
+}
+
+function chromiumPath() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch { /* next */ }
+  }
+  return '';
+}
+
+const executablePath = chromiumPath();
+if (!executablePath) skip('no chromium on PATH (scripts/install-web-deps installs it)');
+if (!existsSync(join(BUILD, 'index.html'))) skip(`no web build in ${BUILD} (run make web)`);
+let chromium;
+try {
+  chromium = createRequire(join(HERE, 'package.json'))('playwright-core').chromium;
+} catch {
+  skip('playwright-core is not installed in tests/web (scripts/install-web-deps installs it)');
+}
+const { startServer } = await import(join(ROOT, 'web', 'serve.mjs'));
+
+const problems = [];
+function watch(page) {
+  page.on('console', (m) => {
+    const text = m.text();
+    if (m.type() === 'error') problems.push(`console error: ${text}`);
+    else if (/missing resource/.test(text)) problems.push(`console: ${text}`);
+  });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
+  page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`); });
+}
+
+function check(ok, what) {
+  if (!ok) throw new Error(what);
+}
+
+async function waitFirstFrame(page) {
+  await page.waitForFunction(() => window.uprushTimings && window.uprushTimings.firstFrame > 0, null,
+    { timeout: FIRST_FRAME_TIMEOUT_MS });
+  return page.evaluate(() => window.uprushTimings.firstFrame);
+}
+
+// Screen refresh intervals and engine frame times over `ms` of play.
+async function measureFrames(page, ms) {
+  await page.evaluate(() => Module.ccall('uprush_web_test_frame_ms', 'number', ['number'], [2]));
+  const intervals = await page.evaluate((span) => new Promise((done) => {
+    const list = [];
+    let last = 0;
+    const end = performance.now() + span;
+    function tick(t) {
+      if (last) list.push(t - last);
+      last = t;
+      if (t < end) requestAnimationFrame(tick); else done(list);
+    }
+    requestAnimationFrame(tick);
+  }), ms);
+  const mean = await page.evaluate(() => Module.ccall('uprush_web_test_frame_ms', 'number', ['number'], [0]));
+  const max = await page.evaluate(() => Module.ccall('uprush_web_test_frame_ms', 'number', ['number'], [1]));
+  intervals.sort((a, b) => a - b);
+  const avg = intervals.reduce((a, b) => a + b, 0) / Math.max(1, intervals.length);
+  return { engineMeanMs: mean, engineMaxMs: max, refreshMeanMs: avg, refreshP95Ms: intervals[Math.floor(intervals.length * 0.95)] || 0 };
+}
+
+const { server, url, sent } = await startServer(BUILD);
+const browser = await chromium.launch({ executablePath, headless: true, args: ['--autoplay-policy=user-gesture-required'] });
+let status = 0;
+try {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  watch(page);
+  await page.goto(url, { waitUntil: 'load' });
+  const firstFrameMs = await waitFirstFrame(page);
+  const transferred = [...sent.entries()].map(([path, s]) => ({ path, ...s }));
+
+  // A tap in the middle of the game area, then a moment of play.
+  await page.touchscreen.tap(VIEWPORT.width / 2, VIEWPORT.height / 2);
+  await page.waitForTimeout(500);
+  const frames = await measureFrames(page, 2000);
+  mkdirSync(dirname(SHOT), { recursive: true });
+  await page.screenshot({ path: SHOT });
+
+  // Saved through the game's own files, then read back after a reload.
+  const savesBefore = await page.evaluate(() => window.uprushTimings.saves);
+  const wrote = await page.evaluate(([gold, key, value]) =>
+    Module.ccall('uprush_web_test_set_gold', 'number', ['number'], [gold]) +
+    Module.ccall('uprush_web_test_set_pref', 'number', ['string', 'number'], [key, value]), [GOLD, PREF_KEY, PREF_VALUE]);
+  check(wrote === 2, 'the gold or the preference was not saved');
+  await page.waitForFunction((n) => window.uprushTimings.saves > n, savesBefore, { timeout: 10000 });
+  await page.reload({ waitUntil: 'load' });
+  await waitFirstFrame(page);
+  const gold = await page.evaluate(() => Module.ccall('uprush_web_test_gold', 'number', [], []));
+  const pref = await page.evaluate((key) => Module.ccall('uprush_web_test_pref', 'number', ['string'], [key]), PREF_KEY);
+  check(gold === GOLD, `gold after reload is ${gold}, not ${GOLD}`);
+  check(pref === PREF_VALUE, `preference after reload is ${pref}, not ${PREF_VALUE}`);
+  check(problems.length === 0, problems.join('\n'));
+
+  const total = transferred.reduce((a, f) => a + f.transferred, 0);
+  const raw = transferred.reduce((a, f) => a + f.bytes, 0);
+  console.log(JSON.stringify({ firstFrameMs: Math.round(firstFrameMs), transferredBytes: total, uncompressedBytes: raw,
+    files: transferred, frames, screenshot: SHOT }, null, 2));
+  console.log('1 passed, 0 failed');
+} catch (e) {
+  console.error(`FAILED: browser test: ${e.message}`);
+  if (problems.length) console.error(problems.join('\n'));
+  status = 1;
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(status);

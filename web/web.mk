@@ -1,0 +1,44 @@
+# The browser build: the same sources as the native game, compiled with Emscripten's em++,
+# plus the web backend (src/platform/web) and the page (web/). Called by `make web`.
+#   make -f web/web.mk BUILD_WEB=build-web ASSETS=assets WERROR=OFF
+BUILD_WEB ?= build-web
+ASSETS    ?= assets
+WERROR    ?= OFF
+OPT       ?= -O2
+# Emscripten's JavaScript optimiser needs Debian's node modules.
+EMXX      := NODE_PATH=/usr/share/nodejs em++
+
+SOURCES := $(shell find src -name '*.cpp' -not -path 'src/platform/sdl/*' -not -path 'src/app/main.cpp' | sort)
+OBJECTS := $(patsubst src/%.cpp,$(BUILD_WEB)/obj/%.o,$(SOURCES))
+STAGE   := $(BUILD_WEB)/stage
+FONTS   := $(BUILD_WEB)/fonts
+
+CXXFLAGS := -std=c++20 $(OPT) -Wall -Wextra -Wpedantic -Wshadow -ffp-contract=off -Isrc \
+            -include src/platform/web/LibcxxCompat.h -DUPRUSH_ASSET_DIR='"/assets"' -MMD -MP
+ifeq ($(WERROR),ON)
+CXXFLAGS += -Werror
+endif
+
+LDFLAGS := $(OPT) -sMINIFY_HTML=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 \
+           -sEXPORTED_FUNCTIONS=_main,_uprush_web_start,_uprush_web_test_set_gold,_uprush_web_test_gold,_uprush_web_test_set_pref,_uprush_web_test_pref,_uprush_web_test_frame_ms \
+           -sEXPORTED_RUNTIME_METHODS=ccall,cwrap \
+           -lidbfs.js --js-library web/glue.js --shell-file web/shell.html \
+           --preload-file $(STAGE)@/assets
+
+.PHONY: all stage
+all: $(BUILD_WEB)/index.html
+
+# Always re-run: the script itself only redoes files that changed.
+stage:
+	@scripts/web-stage-assets "$(ASSETS)" "$(STAGE)" "$(FONTS)"
+
+$(BUILD_WEB)/obj/%.o: src/%.cpp
+	@mkdir -p $(dir $@)
+	@echo "em++ $<"
+	@$(EMXX) $(CXXFLAGS) -c $< -o $@
+
+$(BUILD_WEB)/index.html: $(OBJECTS) web/glue.js web/shell.html web/page.js stage
+	$(EMXX) $(OBJECTS) -o $@ $(LDFLAGS)
+	cp web/page.js $(BUILD_WEB)/page.js
+
+-include $(OBJECTS:.o=.d)
