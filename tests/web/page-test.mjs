@@ -62,6 +62,64 @@ function check(ok, what) {
   if (!ok) throw new Error(what);
 }
 
+const call = (page, name, args = []) => page.evaluate(([n, a]) =>
+  Module.ccall(n, 'number', a.map((v) => typeof v === 'string' ? 'string' : 'number'), a), [name, args]);
+
+// Where a point of the 1080 x 1920 reference screen is on the page.
+async function pagePoint(page, rx, ry) {
+  const r = await page.evaluate(() => { const b = document.getElementById('canvas').getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
+  return { x: r[0] + rx / 1080 * r[2], y: r[1] + ry / 1920 * r[3] };
+}
+
+// The engine's view of finger 0 (y up) must be the reference point that was touched (y down).
+async function checkTouchAt(page, rx, ry, press) {
+  const p = await pagePoint(page, rx, ry);
+  await press(p.x, p.y);
+  await page.waitForTimeout(100);
+  const x = await call(page, 'uprush_web_test_touch', [0]);
+  const y = await call(page, 'uprush_web_test_touch', [1]);
+  check(Math.abs(x - rx) < 4 && Math.abs(y - (1920 - ry)) < 4,
+    `a touch at reference (${rx}, ${ry}) reached the game at (${x.toFixed(1)}, ${(1920 - y).toFixed(1)})`);
+}
+
+async function checkLetterbox(context, url) {
+  const page = await context.newPage();
+  watch(page);
+  await page.goto(url, { waitUntil: 'load' });
+  await waitFirstFrame(page);
+  const r = await page.evaluate(() => { const b = document.getElementById('canvas').getBoundingClientRect(); return [b.width, b.height]; });
+  check(Math.abs(r[0] / r[1] - 9 / 16) < 0.01, `the game area is ${r[0]} x ${r[1]}, not 9:16`);
+  const click = (x, y) => page.mouse.click(x, y);
+  await checkTouchAt(page, 540, 960, click);
+  await checkTouchAt(page, 100, 1800, click);
+  // On the bar left of the game the point lies outside the reference screen.
+  const left = await pagePoint(page, 0, 960);
+  await page.mouse.click(left.x / 2, left.y);
+  await page.waitForTimeout(100);
+  check(await call(page, 'uprush_web_test_touch', [0]) < 0, 'a click on the bar was pulled into the game');
+  await page.close();
+}
+
+// Back gesture, Escape and the page being hidden reach the game as back and pause events.
+async function checkAppEvents(page) {
+  const url = page.url();
+  await page.goBack();
+  await page.keyboard.press('Escape');
+  await page.evaluate(() => {
+    const hide = (hidden) => {
+      Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    };
+    hide(true);
+    hide(false);
+  });
+  await page.waitForTimeout(200);
+  check(page.url() === url, `the back gesture left the game for ${page.url()}`);
+  check(await call(page, 'uprush_web_test_events', [3]) === 2, 'back gesture and Escape did not both arrive as back');
+  check(await call(page, 'uprush_web_test_events', [4]) === 1, 'hiding the page did not pause the game');
+  check(await call(page, 'uprush_web_test_events', [5]) === 1, 'showing the page did not resume the game');
+}
+
 async function waitFirstFrame(page) {
   await page.waitForFunction(() => window.uprushTimings && window.uprushTimings.firstFrame > 0, null,
     { timeout: FIRST_FRAME_TIMEOUT_MS });
@@ -100,12 +158,21 @@ try {
   const firstFrameMs = await waitFirstFrame(page);
   const transferred = [...sent.entries()].map(([path, s]) => ({ path, ...s }));
 
-  // A tap in the middle of the game area, then a moment of play.
-  await page.touchscreen.tap(VIEWPORT.width / 2, VIEWPORT.height / 2);
+  // Taps in the middle and near a corner of the game area, then a moment of play.
+  const tap = (x, y) => page.touchscreen.tap(x, y);
+  await checkTouchAt(page, 540, 960, tap);
+  await checkTouchAt(page, 980, 200, tap);
   await page.waitForTimeout(500);
   const frames = await measureFrames(page, 2000);
   mkdirSync(dirname(SHOT), { recursive: true });
   await page.screenshot({ path: SHOT });
+  await checkAppEvents(page);
+
+  // Every kind of drawing on one picture, for the eye.
+  await call(page, 'uprush_web_test_draw_sample', [0]);
+  await page.waitForTimeout(100);
+  await page.screenshot({ path: SHOT.replace(/[^/]*$/, 'web-drawing.png') });
+  await call(page, 'uprush_web_test_draw_sample', [1]);
 
   // Saved through the game's own files, then read back after a reload.
   const savesBefore = await page.evaluate(() => window.uprushTimings.saves);
@@ -120,6 +187,7 @@ try {
   const pref = await page.evaluate((key) => Module.ccall('uprush_web_test_pref', 'number', ['string'], [key]), PREF_KEY);
   check(gold === GOLD, `gold after reload is ${gold}, not ${GOLD}`);
   check(pref === PREF_VALUE, `preference after reload is ${pref}, not ${PREF_VALUE}`);
+  await checkLetterbox(await browser.newContext({ viewport: { width: 1280, height: 720 } }), url);
   check(problems.length === 0, problems.join('\n'));
 
   const total = transferred.reduce((a, f) => a + f.transferred, 0);

@@ -29,6 +29,7 @@ void WebBackend::PollEvents(std::vector<InputEvent>& out) {
       ev.x = e[2];
       ev.y = e[3];
       out.push_back(ev);
+      ++counts_[static_cast<size_t>(type)];
     }
     if (n < kMaxEventsPerPoll) return;
   }

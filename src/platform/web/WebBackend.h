@@ -23,10 +23,14 @@ class WebBackend : public Backend {
   void SetVoiceVolume(int voice, float volume) override;
   bool VoicePlaying(int voice) override;
 
+  // Events of this type read so far (the browser test checks the back gesture arrives).
+  int eventCount(InputEvent::Type type) const { return counts_[static_cast<size_t>(type)]; }
+
  private:
   static constexpr int kMaxEventsPerPoll = 64;
   void DrawQuad(const DrawCommand& c);
   void DrawText(const DrawCommand& c);
   std::array<float, kMaxEventsPerPoll * 4> events_{};
+  std::array<int, 8> counts_{};
   double start_ = -1;
 };

@@ -7,8 +7,10 @@
 
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/DrawList.h"
 #include "engine/Resources.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebGlue.h"
@@ -66,6 +68,54 @@ EMSCRIPTEN_KEEPALIVE int uprush_web_test_set_pref(const char* key, int value) {
   return PlayerPrefs::Save() ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int uprush_web_test_pref(const char* key) { return PlayerPrefs::GetInt(key); }
+// Where finger 0 last was, in reference pixels with y up (axis 0 = x, 1 = y).
+EMSCRIPTEN_KEEPALIVE float uprush_web_test_touch(int axis) {
+  const Vector2 p = Input::mousePosition();
+  return axis == 0 ? p.x : p.y;
+}
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_events(int type) {
+  return backend ? backend->eventCount(static_cast<InputEvent::Type>(type)) : 0;
+}
+// Stops the game loop and draws a fixed picture that uses every kind of drawing (texture,
+// tint, alpha, rotation, flips, flat rectangles, Korean text in both weights and alignments);
+// `resume` starts the loop again.
+EMSCRIPTEN_KEEPALIVE void uprush_web_test_draw_sample(int resume) {
+  if (resume != 0) {
+    emscripten_resume_main_loop();
+    return;
+  }
+  emscripten_pause_main_loop();
+  static DrawList sample;
+  sample.Clear();
+  const auto quad = [](int texture, float x, float y, float w, float h, float angle, Color c, bool fx, bool fy) {
+    DrawCommand q;
+    q.texture = texture;
+    q.x = x, q.y = y, q.w = w, q.h = h, q.angle = angle, q.color = c, q.flipX = fx, q.flipY = fy;
+    sample.Add(q);
+  };
+  const auto text = [](std::string_view s, float y, float size, TextAlign align, bool bold, Color c) {
+    DrawCommand t;
+    t.kind = DrawCommand::Kind::Text;
+    t.text = s, t.x = 540, t.y = y, t.w = 900, t.h = 200, t.fontSize = size, t.align = align, t.bold = bold, t.color = c;
+    sample.Add(t);
+  };
+  quad(-1, 540, 960, 1080, 1920, 0, Color(0.15f, 0.2f, 0.3f), false, false);
+  quad(-1, 540, 300, 900, 200, 0, Color(1, 1, 1, 0.15f), false, false);
+  quad(-1, 300, 1500, 200, 200, 45, Color(0.9f, 0.3f, 0.2f), false, false);
+  const Sprite* sprite = Resources::LoadSprite("Sprites/Player/run_0");
+  if (sprite != nullptr) {
+    const float w = static_cast<float>(sprite->width), h = static_cast<float>(sprite->height);
+    quad(sprite->texture, 200, 1000, w, h, 0, Color(), false, false);
+    quad(sprite->texture, 440, 1000, w, h, 0, Color(1, 0.3f, 0.3f), true, false);
+    quad(sprite->texture, 680, 1000, w, h, 30, Color(0.3f, 1, 0.3f, 0.5f), false, true);
+    quad(sprite->texture, 900, 1000, w * 1.5f, h * 1.5f, -90, Color(0.4f, 0.6f, 1), false, false);
+  }
+  text("한글 글꼴 확인 123", 300, 72, TextAlign::MiddleCenter, false, Color(1, 1, 1));
+  text("굵은 글씨, 왼쪽 위", 520, 56, TextAlign::UpperLeft, true, Color(1, 0.85f, 0.2f));
+  text("오른쪽 아래 정렬, 긴 문장은 상자 너비에 맞춰 여러 줄로 나뉩니다", 700, 48, TextAlign::LowerRight, false,
+       Color(0.6f, 1, 0.8f));
+  backend->Present(sample);
+}
 // Mean (which = 0) or longest (1) engine frame in milliseconds since the last reset (2).
 EMSCRIPTEN_KEEPALIVE double uprush_web_test_frame_ms(int which) {
   if (which == 0) return framesTimed > 0 ? frameMsSum / framesTimed : 0.0;
