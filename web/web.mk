@@ -25,11 +25,11 @@ LDFLAGS := $(OPT) -sMINIFY_HTML=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sIN
            -lidbfs.js --js-library web/glue.js --shell-file web/shell.html \
            --preload-file $(STAGE)@/assets
 
-.PHONY: all stage
+.PHONY: all FORCE
 all: $(BUILD_WEB)/index.html
 
-# Always re-run: the script itself only redoes files that changed.
-stage:
+# Always run: the script only redoes files that changed and touches the stamp only then.
+$(BUILD_WEB)/stage.stamp: FORCE
 	@scripts/web-stage-assets "$(ASSETS)" "$(STAGE)" "$(FONTS)"
 
 $(BUILD_WEB)/obj/%.o: src/%.cpp
@@ -37,8 +37,9 @@ $(BUILD_WEB)/obj/%.o: src/%.cpp
 	@echo "em++ $<"
 	@$(EMXX) $(CXXFLAGS) -c $< -o $@
 
-$(BUILD_WEB)/index.html: $(OBJECTS) web/glue.js web/shell.html web/page.js stage
-	$(EMXX) $(OBJECTS) -o $@ $(LDFLAGS)
+$(BUILD_WEB)/index.html: $(OBJECTS) web/glue.js web/shell.html web/page.js $(BUILD_WEB)/stage.stamp
+	@echo "em++ -o $@"
+	@$(EMXX) $(OBJECTS) -o $@ $(LDFLAGS)
 	cp web/page.js $(BUILD_WEB)/page.js
 
 -include $(OBJECTS:.o=.d)
