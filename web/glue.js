@@ -9,6 +9,7 @@ var UprushWebLibrary = {
     REF_H: 1920,
     MAX_TINTS: 256,        // tinted copies of textures kept at most
     MAX_WRAPS: 512,        // wrapped texts kept at most
+    MAX_COLORS: 1024,      // colour strings kept at most
     MAX_VOICES: 64,        // finished voices are reused past this
     LINE_SKIP: 1.15,       // line height of NanumGothic per pixel of font size
     FONT: 'UprushGothic',  // the FontFace the page loads (web/page.js)
@@ -23,6 +24,7 @@ var UprushWebLibrary = {
     pending: 0,            // images still decoding
     tints: null,
     wraps: null,
+    colors: null,
     lastFont: '',
     audio: null,
     unlocked: false,
@@ -38,6 +40,7 @@ var UprushWebLibrary = {
       W.fingers = new Map();
       W.tints = new Map();
       W.wraps = new Map();
+      W.colors = new Map();
       W.canvas = Module['canvas'] || document.getElementById('canvas');
       W.ctx = W.canvas.getContext('2d', { alpha: false });
       var AC = window.AudioContext || window.webkitAudioContext;
@@ -66,10 +69,15 @@ var UprushWebLibrary = {
 
     push: function (type, finger, x, y) { UprushWeb.events.push(type, finger, x, y); },
 
-    unlockAudio: function () {
+    // Runs inside the first touch or key press: sound may start now, and the history entry
+    // that catches the back gesture is made again with the gesture (browsers skip entries
+    // made without one when going back).
+    onGesture: function () {
       var W = UprushWeb;
-      if (W.unlocked || !W.audio) return;
+      if (W.unlocked) return;
       W.unlocked = true;
+      if (window.history && history.pushState) history.pushState({ uprush: 1 }, '');
+      if (!W.audio) return;
       // A silent buffer started inside the gesture is what some phones need to let sound out.
       var src = W.audio.createBufferSource();
       src.buffer = W.audio.createBuffer(1, 1, 22050);
@@ -81,7 +89,7 @@ var UprushWebLibrary = {
     listen: function () {
       var W = UprushWeb, area = document.getElementById('game') || W.canvas;
       var down = function (e) {
-        W.unlockAudio();
+        W.onGesture();
         var f = W.fingerOf(e.pointerId, true);
         if (f < 0) return;
         if (area.setPointerCapture) { try { area.setPointerCapture(e.pointerId); } catch (err) { } }
@@ -114,9 +122,9 @@ var UprushWebLibrary = {
       ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu'].forEach(function (t) {
         area.addEventListener(t, stop, { passive: false });
       });
-      window.addEventListener('touchend', function () { W.unlockAudio(); }, { passive: true });
+      window.addEventListener('touchend', function () { W.onGesture(); }, { passive: true });
       window.addEventListener('keydown', function (e) {
-        W.unlockAudio();
+        W.onGesture();
         if (e.key === 'Escape' || e.key === 'Backspace' || e.key === 'GoBack' || e.key === 'BrowserBack') {
           W.push(3, 0, 0, 0);
           e.preventDefault();
@@ -151,9 +159,17 @@ var UprushWebLibrary = {
       return w > 0 && h > 0 ? [w, h] : null;
     },
 
+    // CSS colour text of a colour, kept so a frame does not build the same strings again.
     colorOf: function (r, g, b, a) {
+      var W = UprushWeb;
       var c = function (v) { return Math.round(Math.min(Math.max(v, 0), 1) * 255); };
-      return 'rgba(' + c(r) + ',' + c(g) + ',' + c(b) + ',' + Math.min(Math.max(a, 0), 1) + ')';
+      var key = ((c(r) * 256 + c(g)) * 256 + c(b)) * 256 + c(a);
+      var text = W.colors.get(key);
+      if (text) return text;
+      if (W.colors.size >= W.MAX_COLORS) W.colors.clear();
+      text = 'rgba(' + c(r) + ',' + c(g) + ',' + c(b) + ',' + (c(a) / 255).toFixed(3) + ')';
+      W.colors.set(key, text);
+      return text;
     },
 
     // A copy of the texture with every pixel's colour multiplied by (r, g, b), alpha kept.

@@ -100,6 +100,43 @@ async function checkLetterbox(context, url) {
   await page.close();
 }
 
+// After a touch the audio context runs; a sound decodes, plays, pauses and stops.
+async function checkSound(page, path) {
+  const length = await call(page, 'uprush_web_test_clip_length', [path]);
+  if (length < 0) return null;  // not in this build's assets
+  check(await page.evaluate(() => UprushWeb.audio && UprushWeb.audio.state) === 'running', 'sound is still locked after a touch');
+  const voice = await call(page, 'uprush_web_test_play', [path, 1]);
+  check(voice >= 0, `${path} could not be played`);
+  await page.waitForFunction((p) => UprushWeb.clips.some((c) => c.buffer), path, { timeout: 5000 });
+  const paused = await call(page, 'uprush_web_test_voice', [voice, 2]);
+  const resumed = await call(page, 'uprush_web_test_voice', [voice, 3]);
+  const stopped = await call(page, 'uprush_web_test_voice', [voice, 1]);
+  check(paused === 1 && resumed === 1 && stopped === 0, `voice states paused ${paused}, resumed ${resumed}, stopped ${stopped}`);
+  return length;
+}
+
+// How long the backend takes to draw a frame of many sprites and texts (the call itself),
+// and the screen refresh interval while every frame is that heavy.
+async function measureHeavyDraw(page, sprites, frames) {
+  await call(page, 'uprush_web_test_draw_sample', [0]);
+  const r = await page.evaluate(([n, count]) => new Promise((done) => {
+    const calls = [], intervals = [];
+    let last = 0;
+    function tick(t) {
+      if (last) intervals.push(t - last);
+      last = t;
+      calls.push(Module.ccall('uprush_web_test_draw_heavy', 'number', ['number'], [n]));
+      if (calls.length < count) requestAnimationFrame(tick); else done({ calls, intervals });
+    }
+    requestAnimationFrame(tick);
+  }), [sprites, frames]);
+  await call(page, 'uprush_web_test_draw_sample', [1]);
+  const median = (a) => a.slice().sort((x, y) => x - y)[Math.floor(a.length / 2)] || 0;
+  const p95 = (a) => a.slice().sort((x, y) => x - y)[Math.floor(a.length * 0.95)] || 0;
+  return { sprites, texts: 20, drawCallMedianMs: median(r.calls), drawCallP95Ms: p95(r.calls),
+    refreshMedianMs: median(r.intervals), refreshP95Ms: p95(r.intervals) };
+}
+
 // Back gesture, Escape and the page being hidden reach the game as back and pause events.
 async function checkAppEvents(page) {
   const url = page.url();
@@ -162,8 +199,14 @@ try {
   const tap = (x, y) => page.touchscreen.tap(x, y);
   await checkTouchAt(page, 540, 960, tap);
   await checkTouchAt(page, 980, 200, tap);
+  const soundSeconds = await checkSound(page, 'AudioAssets/SFX/hit_1');
+  const loading = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
+  check(loading === 'none', 'the loading bar is still shown after the first frame');
+  const touchAction = await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).touchAction);
+  check(touchAction === 'none', `the game area lets the browser pan or zoom (touch-action ${touchAction})`);
   await page.waitForTimeout(500);
   const frames = await measureFrames(page, 2000);
+  const heavy = await measureHeavyDraw(page, Number(process.env.UPRUSH_HEAVY_SPRITES || 200), 120);
   mkdirSync(dirname(SHOT), { recursive: true });
   await page.screenshot({ path: SHOT });
   await checkAppEvents(page);
@@ -193,7 +236,7 @@ try {
   const total = transferred.reduce((a, f) => a + f.transferred, 0);
   const raw = transferred.reduce((a, f) => a + f.bytes, 0);
   console.log(JSON.stringify({ firstFrameMs: Math.round(firstFrameMs), transferredBytes: total, uncompressedBytes: raw,
-    files: transferred, frames, screenshot: SHOT }, null, 2));
+    files: transferred, frames, heavy, soundSeconds, screenshot: SHOT }, null, 2));
   console.log('1 passed, 0 failed');
 } catch (e) {
   console.error(`FAILED: browser test: ${e.message}`);

@@ -116,6 +116,49 @@ EMSCRIPTEN_KEEPALIVE void uprush_web_test_draw_sample(int resume) {
        Color(0.6f, 1, 0.8f));
   backend->Present(sample);
 }
+// Plays a sound of the assets through the backend; the voice id, or -1 when it is missing.
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_play(const char* path, int loop) {
+  const AudioClip* clip = Resources::LoadAudio(path);
+  return clip != nullptr ? backend->PlayClip(clip->clip, loop != 0, 1.0f) : -1;
+}
+EMSCRIPTEN_KEEPALIVE float uprush_web_test_clip_length(const char* path) {
+  const AudioClip* clip = Resources::LoadAudio(path);
+  return clip != nullptr ? clip->length : -1.0f;
+}
+// 0 asks whether the voice plays, 1 stops it, 2 pauses it, 3 lets it go on.
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_voice(int voice, int op) {
+  if (op == 1) backend->StopVoice(voice);
+  if (op == 2 || op == 3) backend->PauseVoice(voice, op == 2);
+  return backend->VoicePlaying(voice) ? 1 : 0;
+}
+// Draws one heavy frame (many turned, tinted sprites and texts) and returns how many
+// milliseconds the backend took; the game loop should be paused around it.
+EMSCRIPTEN_KEEPALIVE double uprush_web_test_draw_heavy(int sprites) {
+  static DrawList heavy;
+  heavy.Clear();
+  const Sprite* sprite = Resources::LoadSprite("Sprites/Player/run_0");
+  for (int i = 0; i < sprites; ++i) {
+    DrawCommand q;
+    q.texture = sprite != nullptr ? sprite->texture : -1;
+    q.x = static_cast<float>((i * 97) % 1080);
+    q.y = static_cast<float>((i * 193) % 1920);
+    q.w = q.h = 120;
+    q.angle = static_cast<float>(i % 4 == 0 ? i % 360 : 0);
+    q.color = i % 3 == 0 ? Color(1, 0.5f, 0.5f, 0.8f) : Color();
+    q.flipX = i % 2 == 0;
+    heavy.Add(q);
+  }
+  for (int i = 0; i < 20; ++i) {
+    DrawCommand t;
+    t.kind = DrawCommand::Kind::Text;
+    t.text = "점수 12345";
+    t.x = 540, t.y = 90.0f * static_cast<float>(i) + 60, t.w = 800, t.h = 80, t.fontSize = 48;
+    heavy.Add(t);
+  }
+  const double begin = emscripten_get_now();
+  backend->Present(heavy);
+  return emscripten_get_now() - begin;
+}
 // Mean (which = 0) or longest (1) engine frame in milliseconds since the last reset (2).
 EMSCRIPTEN_KEEPALIVE double uprush_web_test_frame_ms(int which) {
   if (which == 0) return framesTimed > 0 ? frameMsSum / framesTimed : 0.0;
