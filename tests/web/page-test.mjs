@@ -184,6 +184,24 @@ async function measureFrames(page, ms) {
   return { engineMeanMs: mean, engineMaxMs: max, refreshMeanMs: avg, refreshP95Ms: intervals[Math.floor(intervals.length * 0.95)] || 0 };
 }
 
+// Time to the first frame over a slower link (UPRUSH_WEB_NETWORK=4g or 3g), from a fresh context.
+const NETWORKS = {
+  '4g': { latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 3e6 / 8 },
+  '3g': { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 },
+};
+async function firstFrameOver(browserInstance, url, name) {
+  const context = await browserInstance.newContext({ viewport: VIEWPORT, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, ...NETWORKS[name] });
+  await page.goto(url, { waitUntil: 'load', timeout: 120000 });
+  await page.waitForFunction(() => window.uprushTimings && window.uprushTimings.firstFrame > 0, null, { timeout: 120000 });
+  const ms = await page.evaluate(() => window.uprushTimings.firstFrame);
+  await context.close();
+  return { network: name, ...NETWORKS[name], firstFrameMs: Math.round(ms) };
+}
+
 const { server, url, sent } = await startServer(BUILD);
 const browser = await chromium.launch({ executablePath, headless: true, args: ['--autoplay-policy=user-gesture-required'] });
 let status = 0;
@@ -232,11 +250,12 @@ try {
   check(pref === PREF_VALUE, `preference after reload is ${pref}, not ${PREF_VALUE}`);
   await checkLetterbox(await browser.newContext({ viewport: { width: 1280, height: 720 } }), url);
   check(problems.length === 0, problems.join('\n'));
+  const network = NETWORKS[process.env.UPRUSH_WEB_NETWORK] ? await firstFrameOver(browser, url, process.env.UPRUSH_WEB_NETWORK) : null;
 
   const total = transferred.reduce((a, f) => a + f.transferred, 0);
   const raw = transferred.reduce((a, f) => a + f.bytes, 0);
   console.log(JSON.stringify({ firstFrameMs: Math.round(firstFrameMs), transferredBytes: total, uncompressedBytes: raw,
-    files: transferred, frames, heavy, soundSeconds, screenshot: SHOT }, null, 2));
+    files: transferred, frames, heavy, soundSeconds, network, screenshot: SHOT }, null, 2));
   console.log('1 passed, 0 failed');
 } catch (e) {
   console.error(`FAILED: browser test: ${e.message}`);
