@@ -10,7 +10,6 @@ var UprushWebLibrary = {
     MAX_TINTS: 256,        // tinted copies of textures kept at most
     MAX_WRAPS: 512,        // wrapped texts kept at most
     MAX_COLORS: 1024,      // colour strings kept at most
-    MAX_VOICES: 64,        // finished voices are reused past this
     LINE_SKIP: 1.15,       // line height of NanumGothic per pixel of font size
     FONT: 'UprushGothic',  // the FontFace the page loads (web/page.js)
 
@@ -30,6 +29,7 @@ var UprushWebLibrary = {
     unlocked: false,
     clips: [],
     voices: [],
+    live: [],              // ids of voices that may still sound
     dataDir: '',
     syncing: false,
     dirty: false,
@@ -90,6 +90,7 @@ var UprushWebLibrary = {
       var W = UprushWeb, area = document.getElementById('game') || W.canvas;
       var down = function (e) {
         W.onGesture();
+        if (e.pointerType === 'mouse' && e.button !== 0) return;  // only the main button is a finger
         var f = W.fingerOf(e.pointerId, true);
         if (f < 0) return;
         if (area.setPointerCapture) { try { area.setPointerCapture(e.pointerId); } catch (err) { } }
@@ -125,7 +126,7 @@ var UprushWebLibrary = {
       window.addEventListener('touchend', function () { W.onGesture(); }, { passive: true });
       window.addEventListener('keydown', function (e) {
         W.onGesture();
-        if (e.key === 'Escape' || e.key === 'Backspace' || e.key === 'GoBack' || e.key === 'BrowserBack') {
+        if (e.key === 'Escape' || e.key === 'GoBack' || e.key === 'BrowserBack') {
           W.push(3, 0, 0, 0);
           e.preventDefault();
         }
@@ -258,7 +259,8 @@ var UprushWebLibrary = {
       src.buffer = clip.buffer;
       src.loop = v.loop;
       src.connect(v.gain);
-      var offset = v.offset % clip.buffer.duration;
+      var offset = v.loop ? v.offset % clip.buffer.duration : v.offset;
+      if (offset >= clip.buffer.duration) return;  // a one-shot sound that already ended
       src.start(0, offset);
       v.source = src;
     },
@@ -445,13 +447,19 @@ var UprushWebLibrary = {
     // A one-shot sound asked for before the first touch is skipped rather than all of them
     // playing at once when sound is allowed.
     if (loop || W.audio.state === 'running') W.voiceStart(v);
+    // Ids are never reused (a stale id must not stop another sound); finished voices let
+    // go of their audio nodes.
+    W.live = W.live.filter(function (i) {
+      var old = W.voices[i];
+      if (W.voiceAlive(old)) return true;
+      W.voiceHalt(old);
+      old.gain.disconnect();
+      W.voices[i] = null;
+      return false;
+    });
     var id = W.voices.length;
-    if (id >= W.MAX_VOICES) {
-      for (var i = 0; i < W.voices.length; ++i) {
-        if (!W.voiceAlive(W.voices[i])) { W.voices[i].gain.disconnect(); id = i; break; }
-      }
-    }
     W.voices[id] = v;
+    W.live.push(id);
     return id;
   },
   uprush_web_play__deps: ['$UprushWeb'],
