@@ -47,7 +47,7 @@ web-deps:
 	@scripts/install-web-deps
 
 web: web-deps
-	$(MAKE) -f web/web.mk -j $(JOBS) BUILD_WEB=$(BUILD_WEB) ASSETS=$(ASSETS) WERROR=$(WERROR)
+	$(MAKE) -f web/web.mk -j $(JOBS) BUILD_WEB=$(BUILD_WEB) ASSETS=$(ASSETS)
 
 web-serve: web
 	node web/serve.mjs $(BUILD_WEB) --host $(HOST) --port $(PORT)

@@ -1,9 +1,10 @@
 # The browser build: the same sources as the native game, compiled with Emscripten's em++,
 # plus the web backend (src/platform/web) and the page (web/). Called by `make web`.
-#   make -f web/web.mk BUILD_WEB=build-web ASSETS=assets WERROR=OFF
+#   make -f web/web.mk BUILD_WEB=build-web ASSETS=assets WEB_WERROR=OFF
+# Warnings are errors only with WEB_WERROR=ON: clang warns about things g++ (the CI gate) does not.
 BUILD_WEB ?= build-web
 ASSETS    ?= assets
-WERROR    ?= OFF
+WEB_WERROR ?= OFF
 OPT       ?= -O2
 # Emscripten's JavaScript optimiser needs Debian's node modules.
 EMXX      := NODE_PATH=/usr/share/nodejs em++
@@ -13,9 +14,12 @@ OBJECTS := $(patsubst src/%.cpp,$(BUILD_WEB)/obj/%.o,$(SOURCES))
 STAGE   := $(BUILD_WEB)/stage
 FONTS   := $(BUILD_WEB)/fonts
 
-CXXFLAGS := -std=c++20 $(OPT) -Wall -Wextra -Wpedantic -Wshadow -ffp-contract=off -Isrc \
+# Warnings as the native build has them; clang's extra unused-private-field and the notice
+# that <experimental/coroutine> is old are not the game's concern here.
+CXXFLAGS := -std=c++20 $(OPT) -Wall -Wextra -Wpedantic -Wshadow -Wno-unused-private-field \
+            -Wno-deprecated-experimental-coroutine -ffp-contract=off -Isrc \
             -include src/platform/web/LibcxxCompat.h -DUPRUSH_ASSET_DIR='"/assets"' -MMD -MP
-ifeq ($(WERROR),ON)
+ifeq ($(WEB_WERROR),ON)
 CXXFLAGS += -Werror
 endif
 

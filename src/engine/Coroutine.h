@@ -14,6 +14,9 @@ using CoroutineId = uint32_t;
 struct WaitFixed {};            // resume after the next fixed step
 struct NextFrame {};            // resume next frame, after Update
 struct WaitSeconds {            // resume once this much game time has passed
+  // Written out so WaitSeconds(s) also builds where parenthesised aggregate
+  // initialisation is missing (Emscripten's clang 14).
+  constexpr explicit WaitSeconds(float s) : seconds(s) {}
   float seconds;
 };
 
