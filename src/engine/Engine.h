@@ -29,6 +29,8 @@ class InputSource {
 
 // Hooks for engine parts that live in their own files (UI events, tweens).
 using FrameHook = void (*)();
+// Called for every object just before it is freed (tweens let go of it).
+using ObjectHook = void (*)(GameObject*);
 
 // Where the last frame's time went, in microseconds (benchmarks and the debug overlay).
 struct FrameProfile {
@@ -64,10 +66,13 @@ class Engine {
   void AddInputSource(InputSource* source) { sources_.push_back(source); }
   void SetUiInputHook(FrameHook hook) { uiHook_ = hook; }
   void SetTweenHook(FrameHook hook) { tweenHook_ = hook; }
+  FrameHook tweenHook() const { return tweenHook_; }
   void SetTweenResetHook(FrameHook hook) { tweenResetHook_ = hook; }
   // Called after every fixed step (the trace writer).
   void SetFixedStepHook(FrameHook hook) { fixedHook_ = hook; }
   FrameHook tweenResetHook() const { return tweenResetHook_; }
+  void AddObjectFreedHook(ObjectHook hook);
+  void NotifyObjectFreed(GameObject* object);
 
   // Time.
   float deltaTime() const { return inFixed_ ? kFixedDeltaTime : deltaTime_; }
@@ -109,6 +114,8 @@ class Engine {
   void RemoveSprite(SpriteRenderer* s);
   void AddCanvas(Canvas* c) { canvases_.push_back(c); }
   void RemoveCanvas(Canvas* c);
+  // Every canvas, in no set order (the UI event system sorts them as drawing does).
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
   Camera* mainCamera = nullptr;
   // Share of the way from the last fixed step to the next, for drawing.
   float interpolationAlpha() const;
@@ -135,6 +142,7 @@ class Engine {
   FrameHook tweenHook_ = nullptr;
   FrameHook tweenResetHook_ = nullptr;
   FrameHook fixedHook_ = nullptr;
+  std::vector<ObjectHook> objectFreedHooks_;
 
   std::vector<Component*> registry_;
   std::vector<Component*> pendingStart_;

@@ -2,6 +2,7 @@
 
 #include "engine/JsonWriter.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "progression/ProgressionCatalogueJson.h"
 #include "scenes/FirstScene.h"
 #include "scenes/StateDump.h"
@@ -31,5 +32,8 @@ void WriteCatalogue(JsonWriter& json) {
 
 void EnableAutopilot() {}
 
-bool ClickButton(const std::string& /*name*/) { return false; }
+bool ClickButton(const std::string& name) {
+  Button* b = Button::FindActiveByName(name);
+  return b != nullptr && b->Press();
+}
 }  // namespace GameSetup

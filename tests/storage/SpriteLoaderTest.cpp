@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -21,7 +23,10 @@ class SpriteLoaderTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    root_ = std::filesystem::path(::testing::TempDir()) / "uprush_sprites";
+    // Tests run in parallel processes: each gets its own folder.
+    root_ = std::filesystem::path(::testing::TempDir()) /
+            ("uprush_sprites_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     for (const char* p : {"UISprite/Icons/music_on", "Map/stage2/st2-map1", "Map/stage2/st2-map4", "Map/stage1/floor_"})
       WritePng(root_ / (std::string(p) + ".png"));
