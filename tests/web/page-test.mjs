@@ -217,6 +217,15 @@ try {
   const tap = (x, y) => page.touchscreen.tap(x, y);
   await checkTouchAt(page, 540, 960, tap);
   await checkTouchAt(page, 980, 200, tap);
+  // The start button of the first scene, pressed by touch: its label counts the presses.
+  if (await call(page, 'uprush_web_test_shows_text', ['시작하기'])) {
+    for (let i = 0; i < 2; ++i) {
+      const b = await pagePoint(page, 540, 1620);
+      await page.touchscreen.tap(b.x, b.y);
+      await page.waitForTimeout(150);
+    }
+    check(await call(page, 'uprush_web_test_shows_text', ['눌렀어요 2번!']), 'two taps on the start button did not count as two presses');
+  }
   const soundSeconds = await checkSound(page, 'AudioAssets/SFX/hit_1');
   const loading = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
   check(loading === 'none', 'the loading bar is still shown after the first frame');

@@ -116,6 +116,12 @@ EMSCRIPTEN_KEEPALIVE void uprush_web_test_draw_sample(int resume) {
        Color(0.6f, 1, 0.8f));
   backend->Present(sample);
 }
+// Whether the last frame drew a text containing `part`.
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_shows_text(const char* part) {
+  for (const DrawCommand& c : engine->lastFrame().commands())
+    if (c.kind == DrawCommand::Kind::Text && c.text.find(part) != std::string_view::npos) return 1;
+  return 0;
+}
 // Plays a sound of the assets through the backend; the voice id, or -1 when it is missing.
 EMSCRIPTEN_KEEPALIVE int uprush_web_test_play(const char* path, int loop) {
   const AudioClip* clip = Resources::LoadAudio(path);
