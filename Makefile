@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     ?= OFF
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench clean web web-deps web-serve web-test
+.PHONY: all deps build run test test-asan bench clean web web-deps web-serve web-test web-clean
 
 all: build
 
@@ -34,7 +34,7 @@ bench: build
 	./$(BUILD)/uprush_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD_WEB)
+	rm -rf $(BUILD) $(ASAN_BUILD)
 
 # The browser build (Emscripten) into build-web/, served on loopback by default;
 # `make web-serve HOST=0.0.0.0` lets a phone on the same network open it.
@@ -55,3 +55,6 @@ web-serve: web
 # The browser test on its own (it also runs inside `make test` once build-web exists).
 web-test: web
 	node tests/web/page-test.mjs $(BUILD_WEB)
+
+web-clean:
+	rm -rf $(BUILD_WEB)

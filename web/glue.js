@@ -142,6 +142,8 @@ var UprushWebLibrary = {
       document.addEventListener('visibilitychange', function () {
         if (document.hidden) {
           W.push(4, 0, 0, 0);
+          // No animation frames come while hidden: the pause is handled now.
+          if (W.dataDir) Module['_uprush_web_run_frame_now']();
           if (W.audio && W.audio.state === 'running') W.audio.suspend();
           W.sync();
         } else {
@@ -504,7 +506,14 @@ var UprushWebLibrary = {
     if (!W.ctx) W.init();
     var path = UTF8ToString(dir);
     try { FS.mkdir(path); } catch (e) { }
-    FS.mount(IDBFS, {}, path);
+    try {
+      FS.mount(IDBFS, {}, path);
+    } catch (e) {
+      // No IndexedDB (some private modes): the game runs, saves last until the page closes.
+      console.warn('uprush: saves will not survive a reload, IndexedDB is not available: ' + e);
+      Module['_uprush_web_start']();
+      return;
+    }
     // A save ends in a rename over the old file (FileSystem::WriteAtomic); each one that
     // lands in the data folder is written to IndexedDB right after.
     var rename = FS.rename;

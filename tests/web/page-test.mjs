@@ -142,14 +142,18 @@ async function checkAppEvents(page) {
   const url = page.url();
   await page.goBack();
   await page.keyboard.press('Escape');
-  await page.evaluate(() => {
+  // The pause must reach the game while hidden, when no animation frame comes.
+  const pausedAtOnce = await page.evaluate(() => {
     const hide = (hidden) => {
       Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     };
     hide(true);
+    const seen = Module.ccall('uprush_web_test_events', 'number', ['number'], [4]);
     hide(false);
+    return seen;
   });
+  check(pausedAtOnce === 1, 'hiding the page did not pause the game at once');
   await page.waitForTimeout(200);
   check(page.url() === url, `the back gesture left the game for ${page.url()}`);
   check(await call(page, 'uprush_web_test_events', [3]) === 2, 'back gesture and Escape did not both arrive as back');

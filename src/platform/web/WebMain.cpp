@@ -55,6 +55,12 @@ EMSCRIPTEN_KEEPALIVE void uprush_web_start() {
   emscripten_set_main_loop(&RunFrame, 0, 0);
 }
 
+// Runs one frame at once. A hidden page gets no animation frames, so the page calls this
+// when it is hidden: the game hears of the pause (and can save) now, not on return.
+EMSCRIPTEN_KEEPALIVE void uprush_web_run_frame_now() {
+  if (engine && !engine->quitRequested()) RunFrame();
+}
+
 // Hooks for the browser test: the saved gold and a preference, written and read back
 // through the game's own save files.
 EMSCRIPTEN_KEEPALIVE int uprush_web_test_set_gold(int gold) {
