@@ -2,7 +2,6 @@
 // machine's Chromium. Skipped, with the reason, when Chromium, Node, playwright-core or the
 // web build is missing: `make web` builds it, scripts/install-web-deps installs the rest.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -17,7 +16,9 @@ std::string SourceDir() {
   return assets.substr(0, assets.find_last_of('/'));
 }
 
-bool OnPath(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool OnPath(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 // Runs a shell command; returns its exit status and everything it printed.
 int RunCommand(const std::string& command, std::string& output) {
@@ -36,7 +37,8 @@ TEST(WebPage, LoadsTapsAndKeepsSavesAcrossReload) {
   const std::string src = SourceDir();
   const std::string build = src + "/build-web";
   // The screenshot stays in the build folder here; `make web-test` writes docs/screens/.
-  const std::string command = "node '" + src + "/tests/web/page-test.mjs' '" + build + "' '" + build + "/web-first.png'";
+  const std::string command =
+      "node '" + src + "/tests/web/page-test.mjs' '" + build + "' '" + build + "/web-first.png'";
   std::string output;
   const int status = RunCommand(command, output);
   if (status == kSkipStatus) GTEST_SKIP() << output;

@@ -7,7 +7,9 @@
 namespace {
 constexpr int kEventTypes = 7;  // Down, Move, Up, Back, PauseApp, ResumeApp, Quit
 
-int FlipsOf(const DrawCommand& c) { return (c.flipX ? 1 : 0) | (c.flipY ? 2 : 0); }
+int FlipsOf(const DrawCommand& c) {
+  return (c.flipX ? 1 : 0) | (c.flipY ? 2 : 0);
+}
 }  // namespace
 
 double WebBackend::Now() {
@@ -61,15 +63,29 @@ void WebBackend::DrawQuad(const DrawCommand& c) {
 
 void WebBackend::DrawText(const DrawCommand& c) {
   if (c.text.empty() || !(c.fontSize > 0) || !(c.w >= 0) || !(c.color.a > 0)) return;
-  uprush_web_text(c.text.data(), static_cast<int>(c.text.size()), c.x, c.y, c.w, c.h, c.angle, c.color.r,
-                  c.color.g, c.color.b, c.color.a, c.fontSize, static_cast<int>(c.align), c.bold ? 1 : 0,
-                  c.lineSpacing, FlipsOf(c));
+  uprush_web_text(c.text.data(), static_cast<int>(c.text.size()), c.x, c.y, c.w, c.h, c.angle, c.color.r, c.color.g,
+                  c.color.b, c.color.a, c.fontSize, static_cast<int>(c.align), c.bold ? 1 : 0, c.lineSpacing,
+                  FlipsOf(c));
 }
 
-int WebBackend::LoadClip(const std::string& file) { return uprush_web_load_clip(file.c_str()); }
-float WebBackend::ClipLength(int clip) { return uprush_web_clip_length(clip); }
-int WebBackend::PlayClip(int clip, bool loop, float volume) { return uprush_web_play(clip, loop ? 1 : 0, volume); }
-void WebBackend::StopVoice(int voice) { uprush_web_stop(voice); }
-void WebBackend::PauseVoice(int voice, bool paused) { uprush_web_pause(voice, paused ? 1 : 0); }
-void WebBackend::SetVoiceVolume(int voice, float volume) { uprush_web_volume(voice, volume); }
-bool WebBackend::VoicePlaying(int voice) { return uprush_web_playing(voice) != 0; }
+int WebBackend::LoadClip(const std::string& file) {
+  return uprush_web_load_clip(file.c_str());
+}
+float WebBackend::ClipLength(int clip) {
+  return uprush_web_clip_length(clip);
+}
+int WebBackend::PlayClip(int clip, bool loop, float volume) {
+  return uprush_web_play(clip, loop ? 1 : 0, volume);
+}
+void WebBackend::StopVoice(int voice) {
+  uprush_web_stop(voice);
+}
+void WebBackend::PauseVoice(int voice, bool paused) {
+  uprush_web_pause(voice, paused ? 1 : 0);
+}
+void WebBackend::SetVoiceVolume(int voice, float volume) {
+  uprush_web_volume(voice, volume);
+}
+bool WebBackend::VoicePlaying(int voice) {
+  return uprush_web_playing(voice) != 0;
+}

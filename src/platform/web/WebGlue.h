@@ -11,8 +11,8 @@ int uprush_web_load_texture(const char* file, int* width, int* height);
 int uprush_web_begin_frame();
 void uprush_web_quad(int texture, float sx, float sy, float sw, float sh, float x, float y, float w, float h,
                      float angle, float r, float g, float b, float a, int flips);
-void uprush_web_text(const char* text, int length, float x, float y, float w, float h, float angle, float r,
-                     float g, float b, float a, float size, int align, int bold, float lineSpacing, int flips);
+void uprush_web_text(const char* text, int length, float x, float y, float w, float h, float angle, float r, float g,
+                     float b, float a, float size, int align, int bold, float lineSpacing, int flips);
 void uprush_web_end_frame();
 
 int uprush_web_load_clip(const char* file);  // -1 when it cannot be read

@@ -5,12 +5,12 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
-#include "engine/DrawList.h"
 #include "engine/Resources.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebGlue.h"
@@ -68,12 +68,16 @@ EMSCRIPTEN_KEEPALIVE int uprush_web_test_set_gold(int gold) {
   inv.SetCoin(gold);
   return inv.SaveInventory() ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE int uprush_web_test_gold() { return Inventory::Instance().GetCoin(); }
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_gold() {
+  return Inventory::Instance().GetCoin();
+}
 EMSCRIPTEN_KEEPALIVE int uprush_web_test_set_pref(const char* key, int value) {
   PlayerPrefs::SetInt(key, value);
   return PlayerPrefs::Save() ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE int uprush_web_test_pref(const char* key) { return PlayerPrefs::GetInt(key); }
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_pref(const char* key) {
+  return PlayerPrefs::GetInt(key);
+}
 // Where finger 0 last was, in reference pixels with y up (axis 0 = x, 1 = y).
 EMSCRIPTEN_KEEPALIVE float uprush_web_test_touch(int axis) {
   const Vector2 p = Input::mousePosition();
@@ -102,7 +106,8 @@ EMSCRIPTEN_KEEPALIVE void uprush_web_test_draw_sample(int resume) {
   const auto text = [](std::string_view s, float y, float size, TextAlign align, bool bold, Color c) {
     DrawCommand t;
     t.kind = DrawCommand::Kind::Text;
-    t.text = s, t.x = 540, t.y = y, t.w = 900, t.h = 200, t.fontSize = size, t.align = align, t.bold = bold, t.color = c;
+    t.text = s, t.x = 540, t.y = y, t.w = 900, t.h = 200, t.fontSize = size, t.align = align, t.bold = bold,
+    t.color = c;
     sample.Add(t);
   };
   quad(-1, 540, 960, 1080, 1920, 0, Color(0.15f, 0.2f, 0.3f), false, false);
