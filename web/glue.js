@@ -151,7 +151,26 @@ var UprushWebLibrary = {
           if (W.audio && W.unlocked) W.audio.resume();
         }
       });
-      window.addEventListener('pagehide', function () { W.sync(); });
+      // Leaving the page for good is closing the game, as closing the desktop window is;
+      // a page kept for going back to (persisted) only pauses.
+      window.addEventListener('pagehide', function (e) {
+        if (!e.persisted && W.dataDir) {
+          W.push(6, 0, 0, 0);
+          Module['_uprush_web_run_frame_now']();
+        }
+        W.sync();
+      });
+    },
+
+    // An image ready to draw from PNG bytes: an ImageBitmap, or an <img> where there is none.
+    decode: function (blob) {
+      if (window.createImageBitmap) return createImageBitmap(blob, { premultiplyAlpha: 'premultiply' });
+      return new Promise(function (ok, fail) {
+        var img = new Image(), url = URL.createObjectURL(blob);
+        img.onload = function () { URL.revokeObjectURL(url); ok(img); };
+        img.onerror = function () { URL.revokeObjectURL(url); fail(new Error('not an image')); };
+        img.src = url;
+      });
     },
 
     // Width and height from a PNG header, or null.
@@ -332,9 +351,10 @@ var UprushWebLibrary = {
     W.textures.push(t);
     W.pending++;
     var done = function () { W.pending--; };
-    createImageBitmap(new Blob([bytes], { type: 'image/png' }), { premultiplyAlpha: 'premultiply' })
+    var name = UTF8ToString(file);
+    W.decode(new Blob([bytes], { type: 'image/png' }))
       .then(function (img) { t.img = img; done(); })
-      .catch(function (e) { console.warn('uprush: cannot decode ' + UTF8ToString(file) + ': ' + e); done(); });
+      .catch(function (e) { console.warn('uprush: cannot decode ' + name + ': ' + e); done(); });
     HEAP32[width >> 2] = size[0];
     HEAP32[height >> 2] = size[1];
     return id;

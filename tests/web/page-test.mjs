@@ -255,6 +255,12 @@ try {
     Module.ccall('uprush_web_test_set_pref', 'number', ['string', 'number'], [key, value]), [GOLD, PREF_KEY, PREF_VALUE]);
   check(wrote === 2, 'the gold or the preference was not saved');
   await page.waitForFunction((n) => window.uprushTimings.saves > n, savesBefore, { timeout: 10000 });
+  // Leaving the page closes the game as closing the window does.
+  const quits = await page.evaluate(() => {
+    window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));
+    return Module.ccall('uprush_web_test_events', 'number', ['number'], [6]);
+  });
+  check(quits === 1, 'leaving the page did not close the game');
   await page.reload({ waitUntil: 'load' });
   await waitFirstFrame(page);
   const gold = await page.evaluate(() => Module.ccall('uprush_web_test_gold', 'number', [], []));
