@@ -26,7 +26,8 @@ var UprushWebLibrary = {
     colors: null,
     lastFont: '',
     audio: null,
-    unlocked: false,
+    unlocked: false,       // a gesture has asked for sound
+    gestured: false,
     clips: [],
     voices: [],
     live: [],              // ids of voices that may still sound
@@ -69,21 +70,23 @@ var UprushWebLibrary = {
 
     push: function (type, finger, x, y) { UprushWeb.events.push(type, finger, x, y); },
 
-    // Runs inside the first touch or key press: sound may start now, and the history entry
-    // that catches the back gesture is made again with the gesture (browsers skip entries
-    // made without one when going back).
+    // Runs inside every touch and key press. The first one makes again the history entry
+    // that catches the back gesture (browsers skip entries made without a gesture when going
+    // back); until sound runs, each one tries to let it out (some phones only allow it from
+    // a touch's end, and a call or an alarm can stop it again).
     onGesture: function () {
       var W = UprushWeb;
-      if (W.unlocked) return;
+      if (!W.gestured) {
+        W.gestured = true;
+        if (window.history && history.pushState) history.pushState({ uprush: 1 }, '');
+      }
+      if (!W.audio || W.audio.state === 'running' || document.hidden) return;
       W.unlocked = true;
-      if (window.history && history.pushState) history.pushState({ uprush: 1 }, '');
-      if (!W.audio) return;
-      // A silent buffer started inside the gesture is what some phones need to let sound out.
       var src = W.audio.createBufferSource();
       src.buffer = W.audio.createBuffer(1, 1, 22050);
       src.connect(W.audio.destination);
       src.start(0);
-      if (W.audio.state !== 'running' && !document.hidden) W.audio.resume();
+      W.audio.resume();
     },
 
     listen: function () {
@@ -123,7 +126,7 @@ var UprushWebLibrary = {
       ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu'].forEach(function (t) {
         area.addEventListener(t, stop, { passive: false });
       });
-      window.addEventListener('touchend', function () { W.onGesture(); }, { passive: true });
+      window.addEventListener("touchend", function () { W.onGesture(); }, { passive: true });
       window.addEventListener('keydown', function (e) {
         W.onGesture();
         if (e.key === 'Escape' || e.key === 'GoBack' || e.key === 'BrowserBack') {
