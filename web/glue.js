@@ -126,7 +126,7 @@ var UprushWebLibrary = {
       ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu'].forEach(function (t) {
         area.addEventListener(t, stop, { passive: false });
       });
-      window.addEventListener("touchend", function () { W.onGesture(); }, { passive: true });
+      window.addEventListener('touchend', function () { W.onGesture(); }, { passive: true });
       window.addEventListener('keydown', function (e) {
         W.onGesture();
         if (e.key === 'Escape' || e.key === 'GoBack' || e.key === 'BrowserBack') {
