@@ -109,6 +109,8 @@ var UprushWebLibrary = {
         e.preventDefault();
       };
       var up = function (e) {
+        // A touch's end, not its start, is what lets sound out on phones.
+        W.onGesture();
         var f = W.fingerOf(e.pointerId, false);
         if (f < 0) return;
         var p = W.toReference(e.clientX, e.clientY);
