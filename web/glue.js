@@ -555,6 +555,8 @@ var UprushWebLibrary = {
   },
   uprush_web_mount_data__deps: ['$UprushWeb'],
 
+  uprush_web_query: function (out, size) { stringToUTF8(window.location.search || '', out, size); },
+
   uprush_web_sync_data: function () { UprushWeb.sync(); },
   uprush_web_sync_data__deps: ['$UprushWeb'],
 

@@ -85,7 +85,8 @@ async function checkTouchAt(page, rx, ry, press) {
 async function checkLetterbox(context, url) {
   const page = await context.newPage();
   watch(page);
-  await page.goto(url, { waitUntil: 'load' });
+  // The page address carries command-line flags.
+  await page.goto(url + '?seed=3&autopilot', { waitUntil: 'load' });
   await waitFirstFrame(page);
   const r = await page.evaluate(() => { const b = document.getElementById('canvas').getBoundingClientRect(); return [b.width, b.height]; });
   check(Math.abs(r[0] / r[1] - 9 / 16) < 0.01, `the game area is ${r[0]} x ${r[1]}, not 9:16`);

@@ -23,6 +23,8 @@ void uprush_web_pause(int voice, int paused);
 void uprush_web_volume(int voice, float volume);
 int uprush_web_playing(int voice);
 
+// The page address's query ("?seed=5&autopilot"), cut to fit `size` bytes with its end.
+void uprush_web_query(char* out, int size);
 // Mounts the persistent-data folder on IndexedDB and reads it back; calls the exported
 // uprush_web_start once the saved files are in place.
 void uprush_web_mount_data(const char* dir);

@@ -4,9 +4,13 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "platform/web/WebBackend.h"
@@ -20,6 +24,35 @@ constexpr const char* kAssetDir = "/assets";  // the preloaded asset package
 
 std::unique_ptr<WebBackend> backend;
 std::unique_ptr<Engine> engine;
+
+// The page address's query as command-line flags: "?seed=5&autopilot" is --seed 5 --autopilot.
+Options QueryOptions() {
+  char query[512];
+  uprush_web_query(query, sizeof query);
+  std::vector<std::string> args;
+  std::string item;
+  const auto flush = [&] {
+    if (item.empty()) return;
+    const size_t eq = item.find('=');
+    args.push_back("--" + item.substr(0, eq));
+    if (eq != std::string::npos) args.push_back(item.substr(eq + 1));
+    item.clear();
+  };
+  for (const char* c = query[0] == '?' ? query + 1 : query; *c != '\0'; ++c) {
+    if (*c == '&')
+      flush();
+    else
+      item.push_back(*c);
+  }
+  flush();
+  Options options;
+  std::string error;
+  if (!ParseCommandLine(args, options, error)) {
+    Log::Warn("the page address asks for something the game does not know: " + error);
+    return {};
+  }
+  return options;
+}
 
 void RunFrame() {
   const double begin = emscripten_get_now();
@@ -37,10 +70,13 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void uprush_web_start() {
   FileSystem::SetPersistentDataPath(kDataDir);
   Resources::SetRoot(kAssetDir);
-  Random::InitState(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const Options options = QueryOptions();
+  Random::InitState(options.seed ? *options.seed
+                                 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   backend = std::make_unique<WebBackend>();
   engine = std::make_unique<Engine>(*backend);
   engine->LoadSceneNow(GameSetup::RegisterScenes());
+  if (options.autopilot) GameSetup::EnableAutopilot();
   WebTestHooks::Attach(backend.get(), engine.get());
   // 0 frames per second: paced by requestAnimationFrame.
   emscripten_set_main_loop(&RunFrame, 0, 0);
