@@ -7,7 +7,7 @@ var UprushWebLibrary = {
   $UprushWeb: {
     REF_W: 1080,
     REF_H: 1920,
-    MAX_TINTS: 256,        // tinted copies of textures kept at most
+    MAX_TINT_PIXELS: 16777216,  // pixels of tinted texture copies kept at most (64 MB)
     MAX_WRAPS: 512,        // wrapped texts kept at most
     MAX_COLORS: 1024,      // colour strings kept at most
     LINE_SKIP: 1.15,       // line height of NanumGothic per pixel of font size
@@ -22,6 +22,7 @@ var UprushWebLibrary = {
     textures: [],
     pending: 0,            // images still decoding
     tints: null,
+    tintPixels: 0,
     wraps: null,
     colors: null,
     lastFont: '',
@@ -200,12 +201,23 @@ var UprushWebLibrary = {
     },
 
     // A copy of the texture with every pixel's colour multiplied by (r, g, b), alpha kept.
+    // Copies are kept least recently used first and dropped from there past a pixel budget,
+    // so a colour that changes every frame does not pile up copies of a large texture.
     tinted: function (t, id, r, g, b) {
       var W = UprushWeb;
       var key = id * 16777216 + Math.round(r * 255) * 65536 + Math.round(g * 255) * 256 + Math.round(b * 255);
       var c = W.tints.get(key);
-      if (c) return c;
-      if (W.tints.size >= W.MAX_TINTS) W.tints.clear();
+      if (c) {
+        W.tints.delete(key);
+        W.tints.set(key, c);
+        return c;
+      }
+      W.tintPixels += t.w * t.h;
+      W.tints.forEach(function (old, k) {
+        if (W.tintPixels <= W.MAX_TINT_PIXELS) return;
+        W.tintPixels -= old.width * old.height;
+        W.tints.delete(k);
+      });
       c = document.createElement('canvas');
       c.width = t.w;
       c.height = t.h;

@@ -138,6 +138,40 @@ async function measureHeavyDraw(page, sprites, frames) {
     refreshMedianMs: median(r.intervals), refreshP95Ms: p95(r.intervals) };
 }
 
+// Reads the sample picture back: flat colours, a rectangle turned 45 degrees, alpha over
+// the background, and a red tint that takes the green out of a sprite.
+async function checkDrawingSample(page) {
+  const px = await page.evaluate(() => {
+    const c = document.getElementById('canvas'), ctx = c.getContext('2d');
+    const sx = c.width / 1080, sy = c.height / 1920;
+    const at = (x, y) => Array.from(ctx.getImageData(Math.round(x * sx), Math.round(y * sy), 1, 1).data.slice(0, 3));
+    // Mean colour of the pixels that differ from the background inside a box.
+    const sprite = (cx, cy) => {
+      const d = ctx.getImageData(Math.round((cx - 60) * sx), Math.round((cy - 60) * sy), Math.round(120 * sx), Math.round(120 * sy)).data;
+      let n = 0, r = 0, g = 0;
+      for (let i = 0; i < d.length; i += 4) {
+        if (Math.abs(d[i] - 38) + Math.abs(d[i + 1] - 51) + Math.abs(d[i + 2] - 77) < 30) continue;
+        ++n; r += d[i]; g += d[i + 1];
+      }
+      return n ? [r / n, g / n, n] : [0, 0, 0];
+    };
+    // Bright pixels left and right of the middle in the mirrored text's row.
+    const row = ctx.getImageData(0, Math.round(1700 * sy), c.width, Math.round(100 * sy)).data;
+    const ink = [0, 0];
+    for (let i = 0; i < row.length; i += 4) if (row[i] > 200 && row[i + 1] > 200) ink[(i / 4) % c.width < c.width / 2 ? 0 : 1]++;
+    return { ink, background: at(540, 1880), rect: at(300, 1500), rectEdge: at(430, 1500), rectCorner: at(390, 1410),
+      veil: at(110, 240), plain: sprite(200, 1000), red: sprite(440, 1000) };
+  });
+  const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 4);
+  check(near(px.background, [38, 51, 77]), `background ${px.background}`);
+  check(near(px.rect, [230, 77, 51]) && near(px.rectEdge, [230, 77, 51]), `turned rectangle ${px.rect} ${px.rectEdge}`);
+  check(near(px.rectCorner, [38, 51, 77]), `the rectangle's corner is not turned away: ${px.rectCorner}`);
+  check(near(px.veil, [71, 82, 104]), `white at 15% over the background is ${px.veil}`);
+  check(px.ink[1] > 50 && px.ink[0] === 0, `mirrored left-aligned text is not on the right: ${px.ink}`);
+  check(px.plain[2] > 100 && px.red[2] > 100, 'the sample sprites are missing');
+  check(px.red[1] < px.plain[1] * 0.6, `a red tint kept the green: ${px.red[1].toFixed(0)} against ${px.plain[1].toFixed(0)}`);
+}
+
 // Back gesture, Escape and the page being hidden reach the game as back and pause events.
 async function checkAppEvents(page) {
   const url = page.url();
@@ -246,6 +280,7 @@ try {
   // Every kind of drawing on one picture, for the eye.
   await call(page, 'uprush_web_test_draw_sample', [0]);
   await page.waitForTimeout(100);
+  await checkDrawingSample(page);
   await page.screenshot({ path: SHOT.replace(/[^/]*$/, 'web-drawing.png') });
   await call(page, 'uprush_web_test_draw_sample', [1]);
 

@@ -36,7 +36,7 @@ void AddQuad(int texture, float x, float y, float w, float h, float angle, Color
   sample.Add(q);
 }
 
-void AddText(std::string_view s, float y, float size, TextAlign align, bool bold, Color c) {
+void AddText(std::string_view s, float y, float size, TextAlign align, bool bold, Color c, bool flipX = false) {
   DrawCommand t;
   t.kind = DrawCommand::Kind::Text;
   t.text = s;
@@ -48,6 +48,7 @@ void AddText(std::string_view s, float y, float size, TextAlign align, bool bold
   t.align = align;
   t.bold = bold;
   t.color = c;
+  t.flipX = flipX;
   sample.Add(t);
 }
 
@@ -69,6 +70,8 @@ void BuildSample() {
   AddText("굵은 글씨, 왼쪽 위", 520, 56, TextAlign::UpperLeft, true, Color(1, 0.85f, 0.2f));
   AddText("오른쪽 아래 정렬, 긴 문장은 상자 너비에 맞춰 여러 줄로 나뉩니다", 700, 48, TextAlign::LowerRight, false,
           Color(0.6f, 1, 0.8f));
+  // Left-aligned and mirrored: the writing ends up on the right of its box.
+  AddText("거울", 1750, 64, TextAlign::MiddleLeft, false, Color(1, 1, 1), true);
 }
 
 // Many turned, tinted and mirrored sprites and a column of texts.
