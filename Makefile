@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     ?= OFF
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench clean web web-deps web-serve web-test web-clean
+.PHONY: all deps build run test test-asan bench clean
 
 all: build
 
@@ -42,6 +42,8 @@ BUILD_WEB ?= build-web
 ASSETS    ?= assets
 HOST      ?= 127.0.0.1
 PORT      ?= 8080
+
+.PHONY: web web-deps web-serve web-test web-clean
 
 web-deps:
 	@scripts/install-web-deps
