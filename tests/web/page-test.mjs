@@ -71,15 +71,15 @@ async function pagePoint(page, rx, ry) {
   return { x: r[0] + rx / 1080 * r[2], y: r[1] + ry / 1920 * r[3] };
 }
 
-// The engine's view of finger 0 (y up) must be the reference point that was touched (y down).
+// A touch must reach the engine at the reference point that was touched.
 async function checkTouchAt(page, rx, ry, press) {
   const p = await pagePoint(page, rx, ry);
   await press(p.x, p.y);
   await page.waitForTimeout(100);
   const x = await call(page, 'uprush_web_test_touch', [0]);
   const y = await call(page, 'uprush_web_test_touch', [1]);
-  check(Math.abs(x - rx) < 4 && Math.abs(y - (1920 - ry)) < 4,
-    `a touch at reference (${rx}, ${ry}) reached the game at (${x.toFixed(1)}, ${(1920 - y).toFixed(1)})`);
+  check(Math.abs(x - rx) < 4 && Math.abs(y - ry) < 4,
+    `a touch at reference (${rx}, ${ry}) reached the game at (${x.toFixed(1)}, ${y.toFixed(1)})`);
 }
 
 async function checkLetterbox(context, url) {

@@ -32,6 +32,7 @@ void WebBackend::PollEvents(std::vector<InputEvent>& out) {
       ev.y = e[3];
       out.push_back(ev);
       ++counts_[static_cast<size_t>(type)];
+      if (ev.type == InputEvent::Type::Down) lastDown_ = ev;
     }
     if (n < kMaxEventsPerPoll) return;
   }

@@ -25,6 +25,8 @@ class WebBackend : public Backend {
 
   // Events of this type read so far (the browser test checks the back gesture arrives).
   int eventCount(InputEvent::Type type) const { return counts_[static_cast<size_t>(type)]; }
+  // Where the last finger went down, in reference pixels (y down) as handed to the engine.
+  const InputEvent& lastDown() const { return lastDown_; }
 
  private:
   static constexpr int kMaxEventsPerPoll = 64;
@@ -32,5 +34,6 @@ class WebBackend : public Backend {
   void DrawText(const DrawCommand& c);
   std::array<float, kMaxEventsPerPoll * 4> events_{};
   std::array<int, 8> counts_{};
+  InputEvent lastDown_{InputEvent::Type::Down};
   double start_ = -1;
 };

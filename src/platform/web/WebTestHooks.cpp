@@ -6,7 +6,6 @@
 
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "platform/web/WebBackend.h"
@@ -120,10 +119,11 @@ EMSCRIPTEN_KEEPALIVE int uprush_web_test_pref(const char* key) {
   return PlayerPrefs::GetInt(key);
 }
 
-// Where finger 0 last was, in reference pixels with y up (axis 0 = x, 1 = y).
+// Where the last finger went down, in reference pixels with y down (axis 0 = x, 1 = y), as
+// the backend handed it to the engine (the game's own input sources may move finger 0 too).
 EMSCRIPTEN_KEEPALIVE float uprush_web_test_touch(int axis) {
-  const Vector2 p = Input::mousePosition();
-  return axis == 0 ? p.x : p.y;
+  if (backend == nullptr) return 0;
+  return axis == 0 ? backend->lastDown().x : backend->lastDown().y;
 }
 // How many events of this InputEvent::Type the backend has read.
 EMSCRIPTEN_KEEPALIVE int uprush_web_test_events(int type) {
