@@ -105,7 +105,9 @@ async function checkLetterbox(context, url) {
 async function checkSound(page, path) {
   const length = await call(page, 'uprush_web_test_clip_length', [path]);
   if (length < 0) return null;  // not in this build's assets
-  check(await page.evaluate(() => UprushWeb.audio && UprushWeb.audio.state) === 'running', 'sound is still locked after a touch');
+  const running = await page.waitForFunction(() => UprushWeb.audio && UprushWeb.audio.state === 'running', null,
+    { timeout: 3000 }).then(() => true, () => false);
+  check(running, 'sound is still locked after a touch');
   const voice = await call(page, 'uprush_web_test_play', [path, 1]);
   check(voice >= 0, `${path} could not be played`);
   await page.waitForFunction((p) => UprushWeb.clips.some((c) => c.buffer), path, { timeout: 5000 });
