@@ -10,6 +10,7 @@ var UprushWebLibrary = {
     MAX_TINT_PIXELS: 16777216,  // pixels of tinted texture copies kept at most (64 MB)
     MAX_WRAPS: 512,        // wrapped texts kept at most
     MAX_COLORS: 1024,      // colour strings kept at most
+    MAX_QUEUED: 1024,      // events waiting for a frame kept at most
     LINE_SKIP: 1.15,       // line height of NanumGothic per pixel of font size
     FONT: 'UprushGothic',  // the FontFace the page loads (web/page.js)
 
@@ -69,7 +70,12 @@ var UprushWebLibrary = {
       return -1;  // a fifth finger is ignored, as the engine tracks four
     },
 
-    push: function (type, finger, x, y) { UprushWeb.events.push(type, finger, x, y); },
+    // Queues an event for the next frame; while no frames run (the game stopped) the oldest go.
+    push: function (type, finger, x, y) {
+      var e = UprushWeb.events;
+      if (e.length >= UprushWeb.MAX_QUEUED * 4) e.splice(0, 4);
+      e.push(type, finger, x, y);
+    },
 
     // Runs inside every touch and key press. The first one makes again the history entry
     // that catches the back gesture (browsers skip entries made without a gesture when going
