@@ -20,7 +20,7 @@
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 5038216846446475060ull;
+constexpr uint64_t kRecordedHash = 9035656232933249454ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;

@@ -1,0 +1,23 @@
+#pragma once
+// Makes the main camera follow the running player and shakes it when the player strikes an
+// enemy or is hit.
+#include "engine/Component.h"
+
+class CameraShakeLogic : public Component {
+ public:
+  GameObject* myMainCamera = nullptr;
+  float duration = 0.03f;
+  float strength = 1.0f;
+  int vibro = 1;
+
+  void FixedUpdate() override;
+  void LateUpdate() override;
+
+  void CameraShake();
+
+ private:
+  // Starts the rotation shake; false when none could be started.
+  bool StartShake();
+  bool ShakeRunning() const;
+  uint32_t shakeIndex_ = 0, shakeGeneration_ = 0;
+};

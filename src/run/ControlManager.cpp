@@ -1,0 +1,130 @@
+#include "run/ControlManager.h"
+
+#include "effects/EffectController.h"
+#include "engine/Input.h"
+#include "engine/Physics2D.h"
+#include "engine/Time.h"
+#include "run/ControlLogic.h"
+#include "run/Environment.h"
+
+namespace {
+// The game-over fall: a short double hop down the track.
+constexpr float kFallDrop = 0.5f;
+constexpr float kFallJumpPower = 0.3f;
+constexpr int kFallJumps = 2;
+constexpr float kFallSeconds = 0.4f;
+
+constexpr int kAnimStanding = 0;
+constexpr int kAnimRunning = 1;
+constexpr int kAnimDown = -1;
+constexpr int kAnimLying = 4;
+
+using GameState = ControlLogic::GameState;
+
+bool InRun() { return Environment::Instance().currentView == Environment::GameScreen::Ingame; }
+bool Running(GameState s) { return s == GameState::Play || s == GameState::BONUS_STAGE; }
+}  // namespace
+
+void ControlManager::Start() {
+  if (player != nullptr) playerRb = player->GetComponent<Rigidbody2D>();
+}
+
+void ControlManager::Update() {
+  TouchEffectControl();
+  ControlLogic* logic = ControlLogic::instance;
+  if (!InRun() || logic == nullptr) return;
+  switch (logic->gamestate) {
+    case GameState::Init:
+    case GameState::Ready: isAnimateGameOver = false; break;
+    case GameState::Play:
+      ChooseSpeed();
+      SetAnimation(kAnimRunning);
+      break;
+    case GameState::Wait: SetAnimation(kAnimDown); break;
+    case GameState::GameOver: GameOverAnimation(); break;
+    default: break;
+  }
+  SwipeLogic();
+}
+
+void ControlManager::TouchEffectControl() {
+  if (!Environment::Instance().IsGraphicHighSpec() || Input::touchCount() == 0) return;
+  EffectController* fx = EffectController::instance;
+  if (fx == nullptr) return;
+  const Touch t = Input::GetTouch(0);
+  switch (t.phase) {
+    case TouchPhase::Ended:
+    case TouchPhase::Canceled: fx->DragEffectHide(); break;
+    case TouchPhase::Moved: fx->DragEffectShow(t.position); break;
+    case TouchPhase::Began: fx->ShowTouchEffect(t.position); break;
+    case TouchPhase::Stationary: break;
+  }
+}
+
+void ControlManager::ChooseSpeed() {
+  const ControlLogic& logic = *ControlLogic::instance;
+  const float upgrade = Environment::Instance().GetUpgradeSpeed();
+  if (logic.isSlowMode)
+    speed = Environment::playerSlowSpeed + upgrade;
+  else if (logic.isFeverImmune)
+    speed = logic.isBonusTime ? Environment::BonusSpeed : Environment::playerBoostSpeed;
+  else if (logic.isEarnSpeedUp)
+    speed = Environment::playerBoostSpeed;
+  else
+    speed = Environment::playerDefaultSpeed + upgrade;
+}
+
+void ControlManager::SwipeLogic() {
+  ControlLogic* logic = ControlLogic::instance;
+  if (logic->isBlockSwipe || Input::touchCount() == 0) return;
+  const Touch t = Input::GetTouch(0);
+  if (logic->gamestate == GameState::Init) {
+    if (t.phase == TouchPhase::Began) logic->OnGameStart();
+    return;
+  }
+  if (Running(logic->gamestate) && t.phase == TouchPhase::Moved) SteerBy(t.deltaPosition.x);
+}
+
+void ControlManager::SteerBy(float pixels) {
+  if (player == nullptr) return;
+  Vector3& p = player->transform().localPosition;
+  const float x = p.x + pixels * speedModif;
+  // Outside the band the move is dropped, not clamped.
+  if (x <= -kBandHalfWidth || x >= kBandHalfWidth) return;
+  p = {x, p.y, 0};
+}
+
+void ControlManager::FixedUpdate() {
+  ControlLogic* logic = ControlLogic::instance;
+  if (!InRun() || logic == nullptr || player == nullptr) return;
+  if (logic->gamestate == GameState::Init) {
+    player->transform().localPosition = startPosition;
+  } else if (Running(logic->gamestate)) {
+    player->transform().localPosition.y += speed * Time::fixedDeltaTime();
+  }
+}
+
+void ControlManager::SetAnimation(int a) {
+  (void)a;
+  (void)kAnimStanding;
+}
+
+void ControlManager::GameOverAnimation() {
+  if (isAnimateGameOver || player == nullptr) return;
+  isAnimateGameOver = true;
+  const Vector3 p = player->transform().localPosition;
+  JumpPlayerTo({p.x, p.y - kFallDrop, p.z});
+  StartCoroutine(LieDownAfterFall());
+}
+
+Coroutine ControlManager::LieDownAfterFall() {
+  co_await WaitFixed();
+  SetAnimation(kAnimLying);
+}
+
+void ControlManager::JumpPlayerTo(Vector3 to) {
+  (void)to;
+  (void)kFallJumpPower;
+  (void)kFallJumps;
+  (void)kFallSeconds;
+}

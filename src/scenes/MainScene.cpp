@@ -1,0 +1,111 @@
+#include "scenes/MainScene.h"
+
+#include "audio/AudioMasterManager.h"
+#include "audio/AudioSFXManager.h"
+#include "effects/EffectController.h"
+#include "engine/GameObject.h"
+#include "engine/Physics2D.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
+#include "run/CameraShakeLogic.h"
+#include "run/ControlLogic.h"
+#include "run/ControlManager.h"
+#include "run/Environment.h"
+#include "run/Pet.h"
+#include "services/GameAdManager.h"
+#include "services/GameFirebaseManager.h"
+#include "ui/GameUIControl.h"
+#include "world/FloorControl.h"
+#include "world/MemoryPool.h"
+#include "world/PatternHandler.h"
+
+namespace {
+constexpr int kPlayerLayer = 0;
+constexpr int kPlayerSortingOrder = 10;
+constexpr int kPetSortingOrder = 9;
+const Vector2 kPlayerColliderSize{0.4f, 0.4f};
+const Vector3 kPetStart{0, -3, 0};
+const Vector3 kCameraStart{0, 0, -10};
+
+GameObject* BuildCamera() {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>();
+  cam->transform().localPosition = kCameraStart;
+  return cam;
+}
+
+GameObject* Effect(const char* name, GameObject* parent) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->SetActive(false);
+  return go;
+}
+
+GameObject* BuildPlayer(ControlLogic& logic) {
+  GameObject* player = GameObject::Create("player");
+  player->tag = "Player";
+  player->layer = kPlayerLayer;
+  player->transform().localScale = {1.3f, 1.3f, 1};
+  auto* sprite = player->AddComponent<SpriteRenderer>();
+  sprite->sprite = Resources::LoadSprite("Sprites/Player/stand_0");
+  sprite->sortingOrder = kPlayerSortingOrder;
+  player->transform().interpolate = true;
+  player->AddComponent<BoxCollider2D>()->size = kPlayerColliderSize;
+  player->AddComponent<Rigidbody2D>();
+  logic.player = player;
+  logic.playerSprite = sprite;
+  logic.playerFireEffect = Effect("playerFireEffect", player);
+  logic.playerSmokeEffect = Effect("playerSmokeEffect", player);
+  logic.speedUpEffectParticle = Effect("speedUpEffectParticle", player);
+  return player;
+}
+
+void BuildPet(GameObject* player) {
+  GameObject* go = GameObject::Create("pet");
+  go->transform().localPosition = kPetStart;
+  go->transform().interpolate = true;
+  auto* sprite = go->AddComponent<SpriteRenderer>();
+  sprite->sprite = Resources::LoadSprite("Sprites/Pet/dog_0");
+  sprite->sortingOrder = kPetSortingOrder;
+  auto* pet = go->AddComponent<Pet>();
+  pet->petType = Pet::PetType::dog;
+  pet->target = player;
+  pet->imageRender = sprite;
+}
+
+// Managers that the intro scene will create and keep; a second copy removes itself.
+void BuildManagers() {
+  GameObject::Create("AudioMasterManager")->AddComponent<AudioMasterManager>();
+  GameObject::Create("AudioSFXManager")->AddComponent<AudioSFXManager>();
+  GameObject::Create("GameAdManager")->AddComponent<GameAdManager>();
+  GameObject::Create("GameFirebaseManager")->AddComponent<GameFirebaseManager>();
+}
+}  // namespace
+
+namespace MainScene {
+void Build(Scene& /*scene*/) {
+  BuildManagers();
+  GameObject* camera = BuildCamera();
+  GameObject* logicObject = GameObject::Create("ControlLogic");
+  auto* logic = logicObject->AddComponent<ControlLogic>();
+  logic->map = GameObject::Create("map");
+  GameObject* player = BuildPlayer(*logic);
+
+  auto* manager = GameObject::Create("ControlManager")->AddComponent<ControlManager>();
+  manager->player = player;
+  logic->patternHandler = GameObject::Create("patternHandler", logic->map)->AddComponent<PatternHandler>();
+  logic->floorParent = GameObject::Create("floorParent", logic->map)->AddComponent<FloorControl>();
+  GameObject::Create("MemoryPool")->AddComponent<MemoryPool>();
+  GameObject::Create("EffectController")->AddComponent<EffectController>();
+  logic->canvasUI = GameObject::Create("canvasUI")->AddComponent<GameUIControl>();
+
+  // After the player's movement in each fixed step, so the camera and pet follow this step.
+  auto* shake = GameObject::Create("cameraShakeControler")->AddComponent<CameraShakeLogic>();
+  shake->myMainCamera = camera;
+  logic->cameraShakeControler = shake;
+  BuildPet(player);
+
+  // The run shows at once until the menus exist: a touch starts it.
+  Environment::Instance().currentView = Environment::GameScreen::Ingame;
+}
+}  // namespace MainScene

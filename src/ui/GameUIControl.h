@@ -1,0 +1,37 @@
+#pragma once
+// The UI canvas's controller: the in-run HUD, the game-over, revive and pause screens and the
+// menus. So far it holds what the run core reads and the one-shot effects it asks for.
+#include "engine/Component.h"
+
+class GameUIControl : public Component {
+ public:
+  enum class OpenMenu { Home = 0, Upgrade = 1, Shop = 2, Setting = 3, Ingame = 4 };
+
+  static inline GameUIControl* instance = nullptr;
+
+  OpenMenu currentOpenMenu = OpenMenu::Home;
+  // The revive offer has been shown in this run (cleared while the run waits to start).
+  bool isReviveShowed = false;
+
+  void Awake() override;
+  void OnDestroy() override;
+  // The engine ending frees objects without OnDestroy; the instance must not outlive them.
+  ~GameUIControl() override;
+
+  OpenMenu CurrentMenu() const { return currentOpenMenu; }
+  bool IsRevived() const { return isReviveShowed; }
+
+  // One-shot effects the run asks for.
+  void OnClickGameStartButton();
+  void ShowPlayerSpeechBubble(const char* state);
+  void ShowComboSet();
+  void ShowRageFeverObject();
+  void ShowHitBackground();
+  void BackgroundEffectBoostOn();
+  void BackgroundEffectBoostOff();
+  void ShowBonusEffectPannel();
+  void HideBonusEffectPannel();
+  void ReviveShowStartDialog();
+  void HideReviveUI();
+  void ReviveAniamtion();
+};
