@@ -24,7 +24,7 @@ CXXFLAGS += -Werror
 endif
 
 LDFLAGS := $(OPT) -sMINIFY_HTML=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 \
-           -sEXPORTED_FUNCTIONS=_main,_uprush_web_start,_uprush_web_run_frame_now,_uprush_web_test_set_gold,_uprush_web_test_gold,_uprush_web_test_set_pref,_uprush_web_test_pref,_uprush_web_test_frame_ms,_uprush_web_test_touch,_uprush_web_test_events,_uprush_web_test_draw_sample,_uprush_web_test_play,_uprush_web_test_clip_length,_uprush_web_test_voice,_uprush_web_test_draw_heavy,_uprush_web_test_shows_text \
+           -sEXPORTED_FUNCTIONS=_main,_uprush_web_start,_uprush_web_run_frame_now,_uprush_web_test_set_gold,_uprush_web_test_gold,_uprush_web_test_set_pref,_uprush_web_test_pref,_uprush_web_test_frame_ms,_uprush_web_test_touch,_uprush_web_test_events,_uprush_web_test_draw_sample,_uprush_web_test_play,_uprush_web_test_clip_length,_uprush_web_test_voice,_uprush_web_test_draw_heavy,_uprush_web_test_shows_text,_uprush_web_test_dump \
            -sEXPORTED_RUNTIME_METHODS=ccall,cwrap \
            -lidbfs.js --js-library web/glue.js --shell-file web/shell.html \
            --preload-file $(STAGE)@/assets

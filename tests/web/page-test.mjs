@@ -101,6 +101,37 @@ async function checkLetterbox(context, url) {
   await page.close();
 }
 
+const stateDump = async (page) => JSON.parse(await page.evaluate(() => Module.ccall('uprush_web_test_dump', 'string', [], [])));
+
+// A finger dragged across the game area, as the phone's touch screen sends it.
+async function drag(page, from, to, steps) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = (p) => [{ x: p.x, y: p.y, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(from) });
+  for (let i = 1; i <= steps; ++i) {
+    const p = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(p) });
+    await page.waitForTimeout(20);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// Where the scene has a run: it waits for the first touch, the taps started it, and a drag
+// to the right steers the player right while the run moves on.
+async function checkRunStartsAndSteers(page, before) {
+  if (!before.run || !before.run.player) return null;
+  check(before.run.gamestate === 'Init', `the run did not wait for a touch: ${before.run.gamestate}`);
+  const started = (await stateDump(page)).run;
+  check(started.gamestate !== 'Init', 'a tap did not start the run');
+  await drag(page, await pagePoint(page, 540, 1500), await pagePoint(page, 740, 1500), 10);
+  await page.waitForTimeout(500);
+  const steered = (await stateDump(page)).run;
+  check(steered.player.x > started.player.x + 0.2, `a drag to the right moved the player from x ${started.player.x} to ${steered.player.x}`);
+  check(steered.player.y > started.player.y, 'the run does not move on');
+  return { gamestate: steered.gamestate, distance: steered.distance, player: steered.player };
+}
+
 // After a touch the audio context runs; a sound decodes, plays, pauses and stops.
 async function checkSound(page, path) {
   const length = await call(page, 'uprush_web_test_clip_length', [path]);
@@ -255,18 +286,11 @@ try {
   const transferred = [...sent.entries()].map(([path, s]) => ({ path, ...s }));
 
   // Taps in the middle and near a corner of the game area, then a moment of play.
+  const before = await stateDump(page);
   const tap = (x, y) => page.touchscreen.tap(x, y);
   await checkTouchAt(page, 540, 960, tap);
   await checkTouchAt(page, 980, 200, tap);
-  // The start button of the first scene, pressed by touch: its label counts the presses.
-  if (await call(page, 'uprush_web_test_shows_text', ['시작하기'])) {
-    for (let i = 0; i < 2; ++i) {
-      const b = await pagePoint(page, 540, 1620);
-      await page.touchscreen.tap(b.x, b.y);
-      await page.waitForTimeout(150);
-    }
-    check(await call(page, 'uprush_web_test_shows_text', ['눌렀어요 2번!']), 'two taps on the start button did not count as two presses');
-  }
+  const run = await checkRunStartsAndSteers(page, before);
   const soundSeconds = await checkSound(page, 'AudioAssets/SFX/hit_1');
   const loading = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
   check(loading === 'none', 'the loading bar is still shown after the first frame');
@@ -304,6 +328,8 @@ try {
   const gold = await page.evaluate(() => Module.ccall('uprush_web_test_gold', 'number', [], []));
   const pref = await page.evaluate((key) => Module.ccall('uprush_web_test_pref', 'number', ['string'], [key]), PREF_KEY);
   check(gold === GOLD, `gold after reload is ${gold}, not ${GOLD}`);
+  const inventory = (await stateDump(page)).inventory;
+  check(!inventory || inventory.gold === GOLD, `the state dump shows gold ${inventory && inventory.gold} after reload`);
   check(pref === PREF_VALUE, `preference after reload is ${pref}, not ${PREF_VALUE}`);
   await checkLetterbox(await browser.newContext({ viewport: { width: 1280, height: 720 } }), url);
   check(problems.length === 0, problems.join('\n'));
@@ -312,7 +338,7 @@ try {
   const total = transferred.reduce((a, f) => a + f.transferred, 0);
   const raw = transferred.reduce((a, f) => a + f.bytes, 0);
   console.log(JSON.stringify({ firstFrameMs: Math.round(firstFrameMs), transferredBytes: total, uncompressedBytes: raw,
-    files: transferred, frames, heavy, soundSeconds, network, screenshot: SHOT }, null, 2));
+    files: transferred, run, frames, heavy, soundSeconds, network, screenshot: SHOT }, null, 2));
   console.log('1 passed, 0 failed');
 } catch (e) {
   console.error(`FAILED: browser test: ${e.message}`);

@@ -2,13 +2,16 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string>
 #include <string_view>
 
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
+#include "engine/JsonWriter.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "platform/web/WebBackend.h"
+#include "scenes/GameSetup.h"
 #include "storage/Inventory.h"
 
 namespace {
@@ -20,6 +23,7 @@ double frameMsSum = 0, frameMsMax = 0;
 int framesTimed = 0;
 
 DrawList sample;
+std::string dump;
 
 void AddQuad(int texture, float x, float y, float w, float h, float angle, Color c, bool flipX, bool flipY) {
   DrawCommand q;
@@ -128,6 +132,15 @@ EMSCRIPTEN_KEEPALIVE float uprush_web_test_touch(int axis) {
 // How many events of this InputEvent::Type the backend has read.
 EMSCRIPTEN_KEEPALIVE int uprush_web_test_events(int type) {
   return backend != nullptr ? backend->eventCount(static_cast<InputEvent::Type>(type)) : 0;
+}
+// The game's sections of the state dump ("run", "inventory", ...) as one JSON object.
+EMSCRIPTEN_KEEPALIVE const char* uprush_web_test_dump() {
+  JsonWriter json;
+  json.BeginObject();
+  GameSetup::WriteDumpSections(json);
+  json.EndObject();
+  dump = json.Take();
+  return dump.c_str();
 }
 // Whether the last frame drew a text containing `part`.
 EMSCRIPTEN_KEEPALIVE int uprush_web_test_shows_text(const char* part) {
