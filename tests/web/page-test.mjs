@@ -1,7 +1,10 @@
 // Browser test of the web build: serves build-web, opens it in the machine's Chromium at a
-// phone's size, waits for the first frame, taps, takes a screenshot, then saves gold and a
-// preference, reloads and finds both again. Fails on any console error, page error, failed
-// request or "missing resource" line. Prints what the page transferred and how long frames took.
+// phone's size, waits for the first frame, checks where taps land, starts the run with a tap
+// and steers it with a drag, plays a sound, takes a screenshot, checks back gesture, Escape,
+// hiding and leaving the page, reads a drawing sample back, then saves gold and a preference,
+// reloads and finds both again; last, a desktop-sized window letterboxes the game. Fails on
+// any console error, page error, failed request or "missing resource" line. Prints what the
+// page transferred and how long frames took.
 //   node tests/web/page-test.mjs [BUILD_WEB] [SCREENSHOT]
 // Exit status: 0 passed, 1 failed, 77 skipped (no Chromium, no build or no playwright-core).
 import { execFileSync } from 'node:child_process';
