@@ -1,6 +1,7 @@
 #pragma once
 // Hooks the browser test (tests/web/page-test.mjs) calls from the page: saved gold and
-// preferences, touches and events as the game saw them, sound, sample pictures and timings.
+// preferences, the state dump, touches and events as the backend handed them over, sound,
+// sample pictures and timings.
 // The hooks themselves are exported C functions (uprush_web_test_*) in the .cpp.
 class Engine;
 class WebBackend;
