@@ -46,3 +46,28 @@ fuzz-run: fuzz
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+
+# The browser build (Emscripten) into build-web/, served on loopback by default;
+# `make web-serve HOST=0.0.0.0` lets a phone on the same network open it.
+BUILD_WEB ?= build-web
+ASSETS    ?= assets
+HOST      ?= 127.0.0.1
+PORT      ?= 8080
+
+.PHONY: web web-deps web-serve web-test web-clean
+
+web-deps:
+	@scripts/install-web-deps
+
+web: web-deps
+	$(MAKE) -f web/web.mk -j $(JOBS) BUILD_WEB=$(BUILD_WEB) ASSETS=$(ASSETS)
+
+web-serve: web
+	node web/serve.mjs $(BUILD_WEB) --host $(HOST) --port $(PORT)
+
+# The browser test on its own (it also runs inside `make test` once build-web exists).
+web-test: web
+	node tests/web/page-test.mjs $(BUILD_WEB)
+
+web-clean:
+	rm -rf $(BUILD_WEB)
