@@ -61,7 +61,12 @@ GameAdManager::~GameAdManager() {
 }
 
 void GameAdManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  // The network lives on: its events must not reach a manager that is gone.
+  if (ads_ == nullptr) return;
+  for (AdService::AdHandle ad : {interstialAds, rewardAds, bannerAds})
+    if (ad != AdService::kNoAd) ads_->Destroy(ad);
 }
 
 AdService& GameAdManager::Ads() {

@@ -228,8 +228,7 @@ TEST_F(GameAdManagerTest, BuyingTheBannerRemovalLeavesTheShowingBannerUntilTheNe
 TEST_F(GameAdManagerTest, OneManagerLivesAcrossSceneLoadsAndKeepsItsCount) {
   LoadWithServices();
   ads->IncreasePlayCount();
-  SceneManager::LoadScene(1);
-  Frames(3);
+  ReloadMainScene(3);
   EXPECT_EQ(GameAdManager::instance, ads);
   EXPECT_EQ(ads->playCount, 1);
   int copies = 0;

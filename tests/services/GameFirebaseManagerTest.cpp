@@ -144,8 +144,7 @@ TEST_F(GameFirebaseManagerTest, OneManagerLivesAcrossSceneLoadsAndCountsFromTheF
   const DateTime started = first->startTime;
   first->IncreasePlayTime();
   Seconds(3);
-  SceneManager::LoadScene(1);
-  Frames(3);
+  ReloadMainScene(3);
   EXPECT_EQ(GameFirebaseManager::instance, first);
   EXPECT_EQ(first->startTime, started);
   EXPECT_EQ(first->playcount, 1);

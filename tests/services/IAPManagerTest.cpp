@@ -155,8 +155,7 @@ TEST_F(IAPManagerTest, PricesReadSensiblyBeforeTheStoreAnswersAndWhenItIsOffline
 TEST_F(IAPManagerTest, AShopMadeAgainByASceneLoadInitialisesAgainAndTheOldOneHearsNothing) {
   LoadWithServices();
   ASSERT_TRUE(shop->BuyProduct(ItemType::IAP_DIA_500));
-  SceneManager::LoadScene(1);
-  Frames(2);
+  ReloadMainScene(2);
   EXPECT_FALSE(store->ConfirmShowing()) << "the dialog of a shop that is gone closes";
   Seconds(1);
   IAPManager* again = Find("shopMenu")->GetComponent<IAPManager>();

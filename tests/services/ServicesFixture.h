@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/SceneManager.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "platform/analytics/LocalMessagingService.h"
@@ -53,6 +54,19 @@ class ServicesTest : public RunSceneTest {
     ASSERT_NE(ads, nullptr);
     ASSERT_NE(adService, nullptr);
     ASSERT_NE(store, nullptr);
+  }
+
+  // Loads the main scene again, as going back from the intro would; the step recorder
+  // must not read the objects that went with the old scene.
+  void ReloadMainScene(int frames) {
+    logic = nullptr;
+    SceneManager::LoadScene(1);
+    Frames(frames);
+    logic = ControlLogic::instance;
+    manager = Find("ControlManager")->GetComponent<ControlManager>();
+    camera = Find("Main Camera");
+    pet = Find("pet");
+    ui = GameUIControl::instance;
   }
 
   static bool Click(const std::string& name) { return GameSetup::ClickButton(name); }
