@@ -23,7 +23,8 @@ constexpr float kBannerHeight = 150.0f;
 const Vector2 kCloseButtonSize{160, 160};
 const Vector2 kCloseButtonPosition{-110, -110};
 const Color kBannerColor{0.95f, 0.85f, 0.3f, 1};
-const Color kPanelColor{0.08f, 0.08f, 0.12f, 0.96f};
+// Opaque: a full-screen advertisement hides the game and the banner.
+const Color kPanelColor{0.08f, 0.08f, 0.12f, 1};
 const Color kCloseColor{0.3f, 0.3f, 0.35f, 1};
 constexpr float kTitleFont = 80;
 constexpr float kBodyFont = 56;
@@ -65,7 +66,9 @@ void LocalAdService::BuildPanels() {
   banner_->SetActive(false);
   interstitialPanel_ = FullScreenPanel(root, "adInterstitialPanel", "전면 광고", this);
   rewardedPanel_ = FullScreenPanel(root, "adRewardedPanel", "보상형 광고", this);
-  countdown_ = UiFactory::Label(&rewardedPanel_->transform(), "adRewardCountdown", UiFactory::Box::At({0, -100}, {900, 200}), "",
+  UiFactory::Label(&rewardedPanel_->transform(), "hint", UiFactory::Box::At({0, 50}, {1000, 120}), "끝까지 보면 보상을 받습니다",
+                   kBodyFont);
+  countdown_ = UiFactory::Label(&rewardedPanel_->transform(), "adRewardCountdown", UiFactory::Box::At({0, -150}, {900, 200}), "",
                                 kTitleFont);
 }
 
