@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "audio/AudioCatalogueJson.h"
 #include "engine/Engine.h"
 #include "engine/JsonWriter.h"
 #include "engine/Random.h"
@@ -17,6 +18,7 @@
 #include "scenes/StateDump.h"
 #include "services/ServicesDump.h"
 #include "storage/CatalogueJson.h"
+#include "world/PatternCatalogueJson.h"
 
 namespace {
 // Engines keep plain pointers to their input sources, so every autopilot lives to the end.
@@ -48,6 +50,8 @@ void WriteTraceRun(JsonWriter& json) { StateDump::WriteRun(json); }
 void WriteCatalogue(JsonWriter& json) {
   WriteStorageCatalogue(json);
   WriteProgressionCatalogue(json);
+  WritePatternCatalogue(json);
+  WriteAudioCatalogue(json);
 }
 
 void EnableAutopilot() {

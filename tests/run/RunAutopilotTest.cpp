@@ -5,6 +5,7 @@
 #include "engine/Physics2D.h"
 #include "run/RunAutopilot.h"
 #include "run/RunSceneFixture.h"
+#include "world/MemoryPool.h"
 
 namespace {
 class RunAutopilotTest : public RunSceneTest {
@@ -26,6 +27,8 @@ class RunAutopilotTest : public RunSceneTest {
     go->transform().localPosition = at;
     return go;
   }
+  // Puts the spawner's opening away, so only what a case places lies ahead.
+  static void ClearTrack() { MemoryPool::instance->GameOverForceInit(false); }
   std::unique_ptr<RunAutopilot> pilot_;
 };
 
@@ -69,6 +72,7 @@ TEST_F(RunAutopilotTest, SteersTowardWhatPays) {
     LoadMainScene();
     Fly(3);
     ASSERT_TRUE(FramesUntil([&] { return logic->gamestate == GameState::Play; }, 120));
+    ClearTrack();
     const float y = logic->player->transform().localPosition.y + 5.0f;
     Place(c.tag, {c.x, y, 0});
     ASSERT_TRUE(FramesUntil([&] { return logic->player->transform().localPosition.y >= y; }, 600));
@@ -82,6 +86,7 @@ TEST_F(RunAutopilotTest, FindsTheGapInARowOfObstacles) {
     LoadMainScene();
     Fly(8);
     ASSERT_TRUE(FramesUntil([&] { return logic->gamestate == GameState::Play; }, 120));
+    ClearTrack();
     const float y = logic->player->transform().localPosition.y + 5.0f;
     for (int lane = 0; lane < 7; ++lane) {
       const float x = -1.5f + 0.5f * static_cast<float>(lane);

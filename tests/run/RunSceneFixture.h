@@ -33,6 +33,7 @@
 #include "storage/GameRecordManager.h"
 #include "storage/Inventory.h"
 #include "ui/GameUIControl.h"
+#include "world/MapPattern.h"
 
 using GameState = ControlLogic::GameState;
 
@@ -90,6 +91,7 @@ class RunSceneTest : public ::testing::Test {
     Inventory::ResetForTests();
     GameRecordManager::ResetForTests();
     Environment::ResetForTests();
+    MapPattern::ResetForTests();
   }
 
   // Throws the scene and every store away and starts again (one row of a table of cases).

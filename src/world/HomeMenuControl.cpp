@@ -1,0 +1,61 @@
+#include "world/HomeMenuControl.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "ui/GameUIControl.h"
+
+namespace {
+// The loop of the map pictures in canvas units: a picture at or below the bottom starts again
+// at the top.
+constexpr float kMapBottomY = -2450.0f;
+constexpr float kMapTopY = 7500.0f;
+// The tumble moves this fraction of the remaining way per second, until the player is less
+// than kTumbleStopBelow units below the target.
+constexpr float kTumbleRate = 1.4f;
+constexpr float kTumbleStopBelow = 80.0f;
+}  // namespace
+
+// TODO(#8): the start menu's own open menu (StartMenuControl.currentOpenMenu); until it
+// exists the UI controller's open menu says whether the home screen shows.
+bool HomeMenuControl::IsHomeShowing() {
+  return GameUIControl::instance != nullptr &&
+         GameUIControl::instance->currentOpenMenu == GameUIControl::OpenMenu::Home;
+}
+
+void HomeMenuControl::FixedUpdate() {
+  if (IsHomeShowing()) MapScrolling();
+}
+
+void HomeMenuControl::MapScrolling() {
+  const float step = mapSpeed * Time::fixedDeltaTime();
+  for (GameObject* map : maps) {
+    Vector3& at = map->transform().localPosition;
+    if (at.y <= kMapBottomY)
+      at = {0, kMapTopY, 0};
+    else
+      at.y -= step;
+  }
+}
+
+void HomeMenuControl::GoTumble() {
+  // TODO(#8): StartMenuControl.HideBottomTabMenu, HideTopTabMenu and HidePlayButton.
+  if (player != nullptr)
+    if (auto* animator = player->GetComponent<Animator>()) animator->SetInteger("state", 1);
+  StartCoroutine(Tumble());
+  // TODO(#7): SceneLoader.MainSceneLoadKeyHole(target) on sceneLoader.
+}
+
+Coroutine HomeMenuControl::Tumble() {
+  if (player == nullptr || target == nullptr) co_return;
+  for (;;) {
+    Vector3& at = player->transform().localPosition;
+    const Vector3 goal = target->transform().localPosition;
+    if (at.y > goal.y - kTumbleStopBelow) co_return;
+    const float t = std::clamp(kTumbleRate * Time::fixedDeltaTime(), 0.0f, 1.0f);
+    at += (goal - at) * t;
+    co_await WaitFixed{};
+  }
+}
