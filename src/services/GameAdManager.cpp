@@ -1,8 +1,7 @@
 #include "services/GameAdManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/KeptInstance.h"
 #include "engine/Log.h"
-#include "engine/SceneManager.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 #include "services/ServiceSettings.h"
@@ -36,18 +35,10 @@ void EffectsDiamondFlight(int /*icons*/) {
 }
 }  // namespace
 
-void GameAdManager::Awake() {
-  if (instance != nullptr && instance != this) {
-    rejected_ = true;
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  SceneManager::DontDestroyOnLoad(gameObject());
-}
+void GameAdManager::Awake() { rejected_ = !ClaimKeptInstance(instance, this); }
 
 void GameAdManager::Start() {
-  // A copy that removed itself still reaches Start before it is gone.
+  // A copy that removed itself has nothing to load.
   if (rejected_ || started_) return;
   started_ = true;
   Ads().Initialize();
@@ -56,9 +47,7 @@ void GameAdManager::Start() {
   CreateAndLoadRewardAds();
 }
 
-GameAdManager::~GameAdManager() {
-  if (instance == this) instance = nullptr;
-}
+GameAdManager::~GameAdManager() { ReleaseKeptInstance(instance, this); }
 
 void GameAdManager::OnDestroy() {
   if (instance != this) return;

@@ -3,10 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/KeptInstance.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/MessagingService.h"
 
@@ -19,21 +18,13 @@ AnalyticsService& Analytics() { return AnalyticsService::Installed(); }
 }  // namespace
 
 void GameFirebaseManager::Awake() {
-  if (instance != nullptr && instance != this) {
-    rejected_ = true;
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  SceneManager::DontDestroyOnLoad(gameObject());
+  if (!ClaimKeptInstance(instance, this)) return;
   Analytics().CheckAndFixDependencies([](bool /*available*/) {});
   ListenToMessages(true);
   OnGameStartInit();
 }
 
-GameFirebaseManager::~GameFirebaseManager() {
-  if (instance == this) instance = nullptr;
-}
+GameFirebaseManager::~GameFirebaseManager() { ReleaseKeptInstance(instance, this); }
 
 void GameFirebaseManager::OnDestroy() {
   if (instance != this) return;

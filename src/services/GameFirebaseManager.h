@@ -47,5 +47,4 @@ class GameFirebaseManager : public Component {
 
  private:
   void ListenToMessages(bool on);
-  bool rejected_ = false;
 };

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/KeptInstance.h"
 #include "engine/Log.h"
-#include "engine/SceneManager.h"
 #include "platform/games/GamesService.h"
 #include "run/Environment.h"
 #include "services/ServiceSettings.h"
@@ -14,23 +13,14 @@ constexpr double kUnlockedPercent = 100.0;
 }  // namespace
 
 void GameGpgsManager::Awake() {
-  if (instance != nullptr && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  SceneManager::DontDestroyOnLoad(gameObject());
+  if (!ClaimKeptInstance(instance, this)) return;
   LoginWithGPGS();
   InitGpgs();
 }
 
-GameGpgsManager::~GameGpgsManager() {
-  if (instance == this) instance = nullptr;
-}
+GameGpgsManager::~GameGpgsManager() { ReleaseKeptInstance(instance, this); }
 
-void GameGpgsManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void GameGpgsManager::OnDestroy() { ReleaseKeptInstance(instance, this); }
 
 GamesService& GameGpgsManager::Games() {
   if (games_ == nullptr) games_ = &GamesService::Installed();
