@@ -9,10 +9,14 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "platform/ads/LocalAdService.h"
+#include "platform/analytics/LocalAnalyticsService.h"
+#include "platform/store/LocalStoreService.h"
 #include "progression/ProgressionCatalogueJson.h"
 #include "run/RunAutopilot.h"
 #include "scenes/MainScene.h"
 #include "scenes/StateDump.h"
+#include "services/ServicesDump.h"
 #include "storage/CatalogueJson.h"
 #include "world/PatternCatalogueJson.h"
 
@@ -38,6 +42,7 @@ void WriteDumpSections(JsonWriter& json) {
   StateDump::WriteRecords(json);
   json.Key("prefs");
   StateDump::WritePrefs(json);
+  ServicesDump::WriteSections(json);
 }
 
 void WriteTraceRun(JsonWriter& json) { StateDump::WriteRun(json); }
@@ -53,6 +58,12 @@ void EnableAutopilot() {
   // Seeded from the game's stream once, so --seed fixes it too.
   autopilots.push_back(std::make_unique<RunAutopilot>(Random::NextUInt()));
   Engine::Current().AddInputSource(autopilots.back().get());
+}
+
+void UseServiceStandIns(const std::string& ads, const std::string& store) {
+  LocalAdService::SetBehaviour(AdBehaviourFromName(ads));
+  LocalStoreService::SetBehaviour(StoreBehaviourFromName(store));
+  LocalAnalyticsService::Restart();
 }
 
 bool ClickButton(const std::string& name) {

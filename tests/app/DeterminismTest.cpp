@@ -20,7 +20,7 @@
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 9035656232933249454ull;
+constexpr uint64_t kRecordedHash = 13045921400097412561ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;
