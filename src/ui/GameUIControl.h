@@ -21,6 +21,7 @@ class GameUIControl : public Component {
   OpenMenu CurrentMenu() const { return currentOpenMenu; }
   bool IsRevived() const { return isReviveShowed; }
 
+  // In-run screens (issue 7)
   // One-shot effects the run asks for.
   void OnClickGameStartButton();
   void ShowPlayerSpeechBubble(const char* state);
@@ -34,4 +35,5 @@ class GameUIControl : public Component {
   void ReviveShowStartDialog();
   void HideReviveUI();
   void ReviveAniamtion();
+  // End of in-run screens (issue 7)
 };
