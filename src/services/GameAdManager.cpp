@@ -12,3 +12,12 @@ GameAdManager::~GameAdManager() {
 void GameAdManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
+
+bool GameAdManager::RewardAdsShow() {
+  // TODO(#9): show the loaded rewarded video and pay the reward when it is earned.
+  return false;
+}
+
+void GameAdManager::IncreasePlayCount() {
+  // TODO(#9): count the run and show an interstitial every so often.
+}

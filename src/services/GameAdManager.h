@@ -20,4 +20,9 @@ class GameAdManager : public Component {
   void OnDestroy() override;
   // The engine ending frees objects without OnDestroy; the instance must not outlive them.
   ~GameAdManager() override;
+
+  // Shows the rewarded video for ControlLogic.AdsType (or pays at once); false when none is ready.
+  bool RewardAdsShow();
+  // Counts a finished run; an interstitial shows every so often.
+  void IncreasePlayCount();
 };

@@ -22,3 +22,8 @@ void GameFirebaseManager::SendPlayCount(std::string_view /*eventName*/, EventPla
 void GameFirebaseManager::SendAppExitEvent(std::string_view /*eventName*/, std::string_view /*param*/, int /*value*/) {
   // TODO(#9): send the event with this value.
 }
+
+void GameFirebaseManager::SendEventGameOverResult(std::string_view /*eventName*/, std::string_view /*param*/,
+                                                  int /*value*/) {
+  // TODO(#9): send the event with this value.
+}

@@ -19,4 +19,5 @@ class GameFirebaseManager : public Component {
   void SendEventPlayTime(std::string_view eventName, EventPlace place);
   void SendPlayCount(std::string_view eventName, EventPlace place);
   void SendAppExitEvent(std::string_view eventName, std::string_view param, int value);
+  void SendEventGameOverResult(std::string_view eventName, std::string_view param, int value);
 };

@@ -1,39 +1,63 @@
-// The run half of the UI canvas controller: HUD, revive, game-over, results and pause.
+// The run half of the UI canvas controller: it hands each request to the in-run component
+// that draws it (HUD, revive offer, results, pause panel).
 #include "ui/GameUIControl.h"
+#include "ui/IngameHud.h"
+#include "ui/PausePanel.h"
+#include "ui/ResultPanel.h"
+#include "ui/RevivePanel.h"
 
 void GameUIControl::OnClickGameStartButton() {
-  // TODO(#7): hide the start panel and set currentOpenMenu to Ingame.
+  if (ingameHud != nullptr) ingameHud->OnClickGameStartButton();
 }
-void GameUIControl::ShowPlayerSpeechBubble(const char* /*state*/) {
-  // TODO(#7): show the player's speech bubble for this state.
+void GameUIControl::ShowPlayerSpeechBubble(const char* state) {
+  if (ingameHud != nullptr) ingameHud->ShowPlayerSpeechBubble(state);
 }
 void GameUIControl::ShowComboSet() {
-  // TODO(#7): show and colour the combo counter.
+  if (ingameHud != nullptr) ingameHud->ShowComboSet();
 }
 void GameUIControl::ShowRageFeverObject() {
-  // TODO(#7): show the fever cut-in for 1 s.
+  if (ingameHud != nullptr) ingameHud->ShowRageFeverObject();
 }
 void GameUIControl::ShowHitBackground() {
-  // TODO(#7): show the hit background for 0.4 s.
+  if (ingameHud != nullptr) ingameHud->ShowHitBackground();
 }
 void GameUIControl::BackgroundEffectBoostOn() {
-  // TODO(#7): show the boost background.
+  if (ingameHud != nullptr) ingameHud->BackgroundEffectBoostOn();
 }
 void GameUIControl::BackgroundEffectBoostOff() {
-  // TODO(#7): hide the boost background.
+  if (ingameHud != nullptr) ingameHud->BackgroundEffectBoostOff();
 }
 void GameUIControl::ShowBonusEffectPannel() {
-  // TODO(#7): show the bonus announcement.
+  if (ingameHud != nullptr) ingameHud->ShowBonusEffectPannel();
 }
 void GameUIControl::HideBonusEffectPannel() {
-  // TODO(#7): hide the bonus announcement.
+  if (ingameHud != nullptr) ingameHud->HideBonusEffectPannel();
 }
 void GameUIControl::ReviveShowStartDialog() {
-  // TODO(#7): show a random revive message in the start dialog.
+  if (ingameHud != nullptr) ingameHud->ReviveShowStartDialog();
 }
 void GameUIControl::HideReviveUI() {
-  // TODO(#7): hide the revive panel.
+  if (revivePanel != nullptr) revivePanel->HideReviveUI();
 }
 void GameUIControl::ReviveAniamtion() {
-  // TODO(#7): show the revive animation for 1 s.
+  if (revivePanel != nullptr) revivePanel->ReviveAniamtion();
 }
+void GameUIControl::ShowStartDialogUI() {
+  if (ingameHud != nullptr) ingameHud->ShowStartDialogUI();
+}
+void GameUIControl::HideStartDialogUI() {
+  if (ingameHud != nullptr) ingameHud->HideStartDialogUI();
+}
+void GameUIControl::HideGameOverPannel() {
+  if (resultPanel != nullptr) resultPanel->HideGameOverPannel();
+}
+void GameUIControl::HideIngameUI() {
+  if (ingameHud != nullptr) ingameHud->HideIngameUI();
+}
+void GameUIControl::OnClickPauseOpenButton() {
+  if (pausePanel != nullptr) pausePanel->OnClickPauseOpenButton();
+}
+void GameUIControl::OnClickPauseCloseButton() {
+  if (pausePanel != nullptr) pausePanel->OnClickPauseCloseButton();
+}
+int GameUIControl::GetGameScore(float dis, int kill) { return kill * 5 + static_cast<int>(dis); }
