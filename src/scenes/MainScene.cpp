@@ -12,6 +12,7 @@
 #include "run/ControlManager.h"
 #include "run/Environment.h"
 #include "run/Pet.h"
+#include "scenes/MainSceneHud.h"
 #include "services/GameAdManager.h"
 #include "services/GameFirebaseManager.h"
 #include "ui/GameUIControl.h"
@@ -98,6 +99,7 @@ void Build(Scene& /*scene*/) {
   GameObject::Create("MemoryPool")->AddComponent<MemoryPool>();
   GameObject::Create("EffectController")->AddComponent<EffectController>();
   logic->canvasUI = GameObject::Create("canvasUI")->AddComponent<GameUIControl>();
+  MainSceneHud::Build(*logic->canvasUI);
 
   // After the player's movement in each fixed step, so the camera and pet follow this step.
   auto* shake = GameObject::Create("cameraShakeControler")->AddComponent<CameraShakeLogic>();

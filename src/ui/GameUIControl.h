@@ -22,6 +22,12 @@ class GameUIControl : public Component {
   bool IsRevived() const { return isReviveShowed; }
 
   // In-run screens (issue 7)
+  // The in-run components on the run's canvas, set by the scene.
+  class IngameHud* ingameHud = nullptr;
+  class RevivePanel* revivePanel = nullptr;
+  class ResultPanel* resultPanel = nullptr;
+  class PausePanel* pausePanel = nullptr;
+
   // One-shot effects the run asks for.
   void OnClickGameStartButton();
   void ShowPlayerSpeechBubble(const char* state);
@@ -35,5 +41,15 @@ class GameUIControl : public Component {
   void ReviveShowStartDialog();
   void HideReviveUI();
   void ReviveAniamtion();
+  // The transitions and the menus switch these while the screen is dark.
+  void ShowStartDialogUI();
+  void HideStartDialogUI();
+  void HideGameOverPannel();
+  void HideIngameUI();
+  // Pause and resume (the pause button, the back key, the application going to the background).
+  void OnClickPauseOpenButton();
+  void OnClickPauseCloseButton();
+  // The run's score: kills x 5 plus the whole metres.
+  static int GetGameScore(float dis, int kill);
   // End of in-run screens (issue 7)
 };
