@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "progression/ProgressionCatalogueJson.h"
 #include "run/RunAutopilot.h"
+#include "run/Environment.h"
+#include "scenes/IntroScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/StateDump.h"
 #include "storage/CatalogueJson.h"
@@ -21,9 +23,9 @@ std::vector<std::unique_ptr<RunAutopilot>> autopilots;
 
 namespace GameSetup {
 int RegisterScenes() {
-  SceneManager::Register(1, "Main", &MainScene::Build);
-  // The main scene comes first until the intro scene exists.
-  return 1;
+  SceneManager::Register(Environment::START_SCENE_NUMBER, "Intro", &IntroScene::Build);
+  SceneManager::Register(Environment::MAIN_SCENE_NUMBER, "Main", &MainScene::Build);
+  return Environment::START_SCENE_NUMBER;
 }
 
 void WriteDumpSections(JsonWriter& json) {

@@ -1,7 +1,5 @@
 #include "scenes/MainScene.h"
 
-#include "audio/AudioMasterManager.h"
-#include "audio/AudioSFXManager.h"
 #include "effects/EffectController.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
@@ -13,8 +11,8 @@
 #include "run/Environment.h"
 #include "run/Pet.h"
 #include "scenes/MainSceneHud.h"
-#include "services/GameAdManager.h"
-#include "services/GameFirebaseManager.h"
+#include "scenes/IntroScene.h"
+#include "scenes/MainSceneMenus.h"
 #include "ui/GameUIControl.h"
 #include "world/FloorControl.h"
 #include "world/MemoryPool.h"
@@ -74,18 +72,12 @@ void BuildPet(GameObject* player) {
   pet->imageRender = sprite;
 }
 
-// Managers that the intro scene will create and keep; a second copy removes itself.
-void BuildManagers() {
-  GameObject::Create("AudioMasterManager")->AddComponent<AudioMasterManager>();
-  GameObject::Create("AudioSFXManager")->AddComponent<AudioSFXManager>();
-  GameObject::Create("GameAdManager")->AddComponent<GameAdManager>();
-  GameObject::Create("GameFirebaseManager")->AddComponent<GameFirebaseManager>();
-}
 }  // namespace
 
 namespace MainScene {
 void Build(Scene& /*scene*/) {
-  BuildManagers();
+  // The intro scene creates these; started directly (tests, scripts) the main scene makes its own.
+  IntroScene::BuildPersistentManagers();
   GameObject* camera = BuildCamera();
   GameObject* logicObject = GameObject::Create("ControlLogic");
   auto* logic = logicObject->AddComponent<ControlLogic>();
@@ -99,6 +91,7 @@ void Build(Scene& /*scene*/) {
   GameObject::Create("MemoryPool")->AddComponent<MemoryPool>();
   GameObject::Create("EffectController")->AddComponent<EffectController>();
   logic->canvasUI = GameObject::Create("canvasUI")->AddComponent<GameUIControl>();
+  MainSceneMenus::Build(*logic->canvasUI);
   MainSceneHud::Build(*logic->canvasUI);
 
   // After the player's movement in each fixed step, so the camera and pet follow this step.
@@ -107,7 +100,7 @@ void Build(Scene& /*scene*/) {
   logic->cameraShakeControler = shake;
   BuildPet(player);
 
-  // The run shows at once until the menus exist: a touch starts it.
-  Environment::Instance().currentView = Environment::GameScreen::Ingame;
+  // The scene opens on the menus; the stage select's start button enters the run.
+  Environment::Instance().currentView = Environment::GameScreen::MenuUI;
 }
 }  // namespace MainScene
