@@ -55,6 +55,7 @@ constexpr float kFeverCutSeconds = 1.0f, kHitSeconds = 0.4f, kBoostOffSeconds = 
 constexpr float kLowHpShare = 0.2f, kAnimatorOffFrom = 0.95f, kAnimatorOffTo = 0.98f;
 constexpr float kDimAlpha = 0.3f;
 constexpr int kMilestone = 100;
+constexpr int kRecordedStages = 5;  // the record file keeps a best distance for five stages
 
 template <size_t N>
 const char* Pick(const char* const (&list)[N]) {
@@ -188,7 +189,9 @@ void IngameHud::CursorMovement() {
 
 void IngameHud::InitNewBade() {
   ControlLogic* logic = ControlLogic::instance;
-  bestDistance = GameRecordManager::Instance().GetStageDistance(logic->GetStageNumber() - 1);
+  // A stage the records do not keep (a bad stored id) has no best distance yet.
+  const int stage = logic->GetStageNumber() - 1;
+  bestDistance = (stage >= 0 && stage < kRecordedStages) ? GameRecordManager::Instance().GetStageDistance(stage) : 0;
   bestKillingScore = PlayerPrefs::GetInt(kKillingScoreKey, 0);
   Show(distanceNewBadge, false);
   Show(killingScoreNewBadge, false);

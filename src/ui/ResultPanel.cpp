@@ -38,6 +38,7 @@ constexpr int kKillStep = 11, kCoinStep = 3, kScoreStep = 11;
 constexpr float kRowShowSeconds = 1.0f, kReportSeconds = 1.0f;
 constexpr float kSkillMarkDelay = 0.3f, kSkillBonusDelay = 0.5f, kButtonsDelay = 0.8f;
 constexpr int kUnlockStageIndex = 1;  // stage "i-2"
+constexpr int kRecordedStages = 5;    // the record file keeps a best distance for five stages
 
 AudioSFXManager* Sfx() { return AudioSFXManager::instance; }
 ControlLogic* Logic() { return ControlLogic::instance; }
@@ -78,7 +79,9 @@ void ResultPanel::SaveRecords() {
   GameRecordManager& rec = GameRecordManager::Instance();
   const float d = Logic()->distance;
   const int s = Logic()->GetStageNumber();
-  if (d > rec.GetStageDistance(s - 1)) rec.SaveRecordForStageDistance(s - 1, d);
+  // A stage the records do not keep (a bad stored id) still adds to the total.
+  const bool kept = s - 1 >= 0 && s - 1 < kRecordedStages;
+  if (kept && d > rec.GetStageDistance(s - 1)) rec.SaveRecordForStageDistance(s - 1, d);
   rec.AddRecordDistance(d);
   rec.SaveRecord();
 }
