@@ -10,8 +10,8 @@ class GameObject;
 class QuestManager : public Component {
  public:
   enum class QuestCategory { Daily = 0, Week = 1, Main = 2 };
-  // The stored daily state of a quest whose reward was taken.
-  static constexpr float TAKEN_STATE = -1.0f;
+  // The stored daily state of a quest whose reward was taken (the file keeps no negatives).
+  static constexpr float TAKEN_STATE = 1.0e9f;
 
   GameObject* dailyQuestParent = nullptr;
   GameObject* weekQuestParent = nullptr;
