@@ -52,7 +52,7 @@ Text* Counter(Transform* bar, const char* name, float x, const char* icon, std::
 
 void BuildTopBar(GameUIControl& ui, Transform* root) {
   Image* bar = S::Frame(root, "topTabMenu", Box::At({0, -kTopBarHeight / 2}, {1080, kTopBarHeight}, {0.5f, 1}),
-                        nullptr, Color{0.1f, 0.08f, 0.2f, 0.55f});
+                        nullptr, Color{0.1f, 0.08f, 0.2f, 0.85f});
   bar->raycastTarget = false;
   ui.coinLabel = Counter(&bar->transform(), "OnClickTopMenuGoldButton", -270, "UISprite/Icons/gold",
                          [&ui] { ui.OnClickTopMenuGoldButton(); });
@@ -94,7 +94,7 @@ void BuildTabBar(GameUIControl& ui, Transform* root, UserActionDotControl& dots)
   dots.bottomShopDot = S::Dot(&ui.shopButton->transform(), "bottomShopDot");
 }
 
-// A tab panel: an invisible node over the content area with its "state" animator.
+// A tab panel: a node over the content area with its "state" animator.
 GameObject* TabPanel(Transform* parent, const char* name) {
   GameObject* go = Area(parent, name, 0, 0);
   S::StateAnimator(go);
@@ -158,6 +158,7 @@ Button* SettingRow(Transform* panel, const char* name, float y, const char* titl
 void BuildSettings(GameUIControl& ui, Transform* content) {
   ui.settingMenu = TabPanel(content, "settingMenu");
   Transform* s = T(ui.settingMenu);
+  S::Backdrop(s);
   S::Frame(s, "Header", Box::At({0, -110}, {640, 130}, {0.5f, 1}), S::Header());
   S::Label(s, "Title", Box::At({0, -110}, {640, 120}, {0.5f, 1}), "설정", 64, S::kWhite, TextAlign::MiddleCenter,
            true);

@@ -78,7 +78,7 @@ ShopPurchaseButton* Entry(Transform* section, const Pack& pack, float y, const c
   auto* entry = row->gameObject()->AddComponent<ShopPurchaseButton>();
   entry->itemType = pack.type;
   entry->priceLabel = S::Label(&price->transform(), "priceLabel", Box::At({priceIcon ? 26.0f : 0.0f, 0}, {180, 90}),
-                               "-", 44, S::kWhite, TextAlign::MiddleCenter, true);
+                               "구매", 44, S::kWhite, TextAlign::MiddleCenter, true);
   auto* b = row->gameObject()->AddComponent<Button>();
   b->targetGraphic = row;
   return entry;
@@ -168,6 +168,7 @@ void BuildShopMenu(GameUIControl& ui, Transform* content, UserActionDotControl& 
   RectTransform* tab = UiFactory::Node(content, "shopMenu", Box::Stretch());
   ui.shopMenu = tab->gameObject();
   S::StateAnimator(ui.shopMenu);
+  S::Backdrop(&tab->transform());
   Image* view = UiFactory::Picture(&tab->transform(), "shopContents", Box::Stretch(), nullptr, Color::clear());
   view->rectTransform()->sizeDelta = {0, -170};
   view->rectTransform()->anchoredPosition = {0, -85};

@@ -35,7 +35,7 @@ Text* StatusRow(Transform* panel, int i) {
 }
 
 void BuildStatus(UpgradeMenu& menu, Transform* tab) {
-  Image* panel = S::Frame(tab, "upgradeStateObject", Box::At({0, -250}, {940, 380}, {0.5f, 1}), S::Panel());
+  Image* panel = S::Frame(tab, "upgradeStateObject", Box::At({0, -370}, {940, 380}, {0.5f, 1}), S::Panel());
   menu.upgradeStateObject = panel->gameObject();
   Transform* p = &panel->transform();
   S::Label(p, "Title", Box::At({0, -40}, {600, 64}, {0.5f, 1}), "내 능력치", 46, S::kInk, TextAlign::MiddleCenter,
@@ -51,7 +51,7 @@ void BuildItem(UpgradeMenu& menu, GameObject* menuObject, Transform* grid, int i
   const int inRow = row == 0 ? 4 : 3;
   const int col = row == 0 ? i : i - 4;
   const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) * 0.5f) * kFrameGap;
-  const float y = row == 0 ? 130.0f : -150.0f;
+  const float y = row == 0 ? 120.0f : -140.0f;
   Image* frame = S::Frame(grid, "upgradeLists" + std::to_string(i), Box::At({x, y}, {kFrameSize, kFrameSize}),
                           menu.disableImage);
   Transform* f = &frame->transform();
@@ -92,7 +92,7 @@ void BuildBubbles(UpgradeMenu& menu, Transform* grid) {
 }
 
 void BuildButtons(GameUIControl& ui, UpgradeMenu& menu, Transform* tab, UserActionDotControl& dots) {
-  menu.upgradeBtn = S::Btn(tab, "upgradeBtn", Box::At({-150, 70}, {560, 190}, {0.5f, 0}), "", 50,
+  menu.upgradeBtn = S::Btn(tab, "upgradeBtn", Box::At({-150, 150}, {560, 190}, {0.5f, 0}), "", 50,
                            [&menu] { menu.OnClickUpgradeShuffleLogic(); });
   Transform* b = &menu.upgradeBtn->transform();
   if (Text* caption = menu.upgradeBtn->gameObject()->GetComponentInChildren<Text>(true)) {
@@ -108,7 +108,7 @@ void BuildButtons(GameUIControl& ui, UpgradeMenu& menu, Transform* tab, UserActi
   S::StateAnimator(menu.upgradeBtn->gameObject());
   dots.upgradeDot = S::Dot(b, "upgradeDot");
 
-  GameObject* special = UiFactory::Node(tab, "speicalButtonObject", Box::At({300, 165}, {300, 190}, {0.5f, 0}))
+  GameObject* special = UiFactory::Node(tab, "speicalButtonObject", Box::At({300, 150}, {300, 190}, {0.5f, 0}))
                             ->gameObject();
   menu.speicalButtonObject = special;
   menu.specialButton = S::Btn(&special->transform(), "specialButton", Box::Stretch(), "", 44,
@@ -131,14 +131,15 @@ void BuildUpgradeMenu(GameUIControl& ui, Transform* content, UserActionDotContro
   GameObject* menuObject = tab->gameObject();
   ui.upgradeMenu = menuObject;
   S::StateAnimator(menuObject);
+  S::Backdrop(tab);
   auto* menu = menuObject->AddComponent<UpgradeMenu>();
   menu->highlightImage = S::Sliced("UISprite/Upgrade/frame_highlight", 40);
   menu->disableImage = S::Sliced("UISprite/Upgrade/frame_disable", 40);
-  S::Frame(tab, "Header", Box::At({0, -100}, {640, 130}, {0.5f, 1}), S::Header());
-  S::Label(tab, "Title", Box::At({0, -100}, {640, 120}, {0.5f, 1}), "강화", 64, S::kWhite, TextAlign::MiddleCenter,
+  S::Frame(tab, "Header", Box::At({0, -80}, {640, 130}, {0.5f, 1}), S::Header());
+  S::Label(tab, "Title", Box::At({0, -80}, {640, 120}, {0.5f, 1}), "강화", 64, S::kWhite, TextAlign::MiddleCenter,
            true);
   BuildStatus(*menu, tab);
-  Image* grid = S::Frame(tab, "ItemGrid", Box::At({0, 430}, {1000, 600}, {0.5f, 0}), S::DarkPanel());
+  Image* grid = S::Frame(tab, "ItemGrid", Box::At({0, 290}, {1000, 560}, {0.5f, 0}), S::DarkPanel());
   grid->raycastTarget = false;
   for (int i = 0; i < kItems; ++i) BuildItem(*menu, menuObject, &grid->transform(), i);
   BuildBubbles(*menu, &grid->transform());

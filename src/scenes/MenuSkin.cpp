@@ -75,6 +75,10 @@ Button* MenuSkin::IconBtn(Transform* parent, const std::string& name, const Box&
   return b;
 }
 
+void MenuSkin::Backdrop(Transform* tab) {
+  UiFactory::Panel(tab, "Backdrop", {0, 0}, {1, 1}, Color{0.12f, 0.1f, 0.26f, 0.78f})->raycastTarget = false;
+}
+
 GameObject* MenuSkin::Dialog(Transform* parent, const std::string& name) {
   Image* dim = UiFactory::Panel(parent, name, {0, 0}, {1, 1}, kDim);
   dim->gameObject()->SetActive(false);

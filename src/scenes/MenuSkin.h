@@ -40,6 +40,8 @@ class MenuSkin {
   // A button drawn as an icon, with an optional caption under it.
   static Button* IconBtn(Transform* parent, const std::string& name, const Box& box, const char* icon,
                          std::function<void()> onClick, const std::string& caption = "");
+  // The dark veil behind a tab's content, over the home map.
+  static void Backdrop(Transform* tab);
   // A full-screen dimmer that swallows touches, as the root of a dialog.
   static GameObject* Dialog(Transform* parent, const std::string& name);
   // The red alert dot at the top right of a button.

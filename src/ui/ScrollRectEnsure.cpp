@@ -14,10 +14,10 @@ void ScrollRectEnsure::ChangeScroll(int pivot) {
 
 void ScrollRectEnsure::SnapTo(RectTransform* target) {
   if (target == nullptr || contentPanel == nullptr) return;
-  // Only the vertical place matters: the target's centre is brought to the content's top
+  // Only the vertical place matters: the target's pivot is brought to the content's pivot
   // line, measured in canvas space (the content is not rotated or scaled).
   const Vector2 content = contentPanel->CanvasMatrix().Apply({0, 0});
-  const Vector2 entry = target->CanvasCenter();
+  const Vector2 entry = target->CanvasMatrix().Apply({0, 0});
   contentPanel->anchoredPosition.y += content.y - entry.y;
   if (scrollRect != nullptr) {
     scrollRect->StopMovement();

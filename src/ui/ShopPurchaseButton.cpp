@@ -65,14 +65,18 @@ const char* ShopPurchaseButton::ConvertFirebaseParamID(ItemType t) {
 
 std::string ShopPurchaseButton::StorePrice(ItemType /*type*/) {
   // TODO(#9): IAPManager::GetPriceString(type) once the store service exists.
-  return "-";
+  return "";
 }
 
 void ShopPurchaseButton::Start() { ItemPriceSetup(); }
 
 void ShopPurchaseButton::ItemPriceSetup() {
   if (priceLabel == nullptr) return;
-  if (IsAdsRemoval(itemType) || IsDiaPack(itemType)) priceLabel->text = StorePrice(itemType);
+  if (IsAdsRemoval(itemType) || IsDiaPack(itemType)) {
+    // Without a price from the store the entry still reads as something to buy.
+    priceLabel->text = StorePrice(itemType);
+    if (priceLabel->text.empty()) priceLabel->text = "구매";
+  }
   if (IsGoldPack(itemType)) priceLabel->text = std::to_string(ConvertNecessaryDia(itemType));
 }
 

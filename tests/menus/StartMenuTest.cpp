@@ -116,7 +116,7 @@ TEST_F(StartMenuTest, TabsSwitchPanelsAndMusicAndTheShopTabTwiceKeepsItsMusic) {
   ui->ChangeMenu(Menu::Shop);  // the shop tab pressed again (as the not-enough dialog does)
   Frames(1);
   EXPECT_EQ(Bgm("shop_bg"), 0) << "the shop music goes on";
-  EXPECT_EQ(TextOf(ui->leadButtonLabel), "-") << "prices refreshed, though no store answers";
+  EXPECT_EQ(TextOf(ui->leadButtonLabel), "") << "prices refreshed, though no store answers";
 }
 
 TEST_F(StartMenuTest, TheOpeningGiftIsTakenOnceAlsoAfterARestart) {
