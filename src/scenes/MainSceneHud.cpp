@@ -150,11 +150,11 @@ void BuildBars(Transform* root, IngameHud& h) {
   h.bonusSlider = SkinBar(T(bonus), "bonusSlider", Box::Stretch(), BarFill("02"), kBonusBarMax);
   UiFactory::Label(T(bonus), "bonusLabel", Box::Stretch(), "BONUS TIME", 40)->bold = true;
 
-  UiFactory::Label(root, "feverTitle", Box::At({-395, -272}, {120, 40}, {0.5f, 1}), "FEVER", 30, TextAlign::MiddleLeft,
-                   kGold)
-      ->bold = true;
   h.feverBar = SkinBar(root, "feverBar", Box::At({45, -272}, {730, 36}, {0.5f, 1}), BarFill("04"), kFeverBarMax,
                        &h.feverBarImage);
+  UiFactory::Label(T(h.feverBar), "feverTitle", Box::At({-70, 0}, {120, 40}, {0, 0.5f}), "FEVER", 30,
+                   TextAlign::MiddleLeft, kGold)
+      ->bold = true;
 }
 
 void BuildLetters(Transform* root, IngameHud& h) {
@@ -190,10 +190,11 @@ void BuildCombo(Transform* root, IngameHud& h) {
 
 void BuildMessages(Transform* root, IngameHud& h) {
   // The speech bubble floats over the runner, who runs low on the screen.
-  Image* bubble = UiFactory::Picture(root, "playerspeechObject", Box::At({0, 760}, {460, 200}, {0.5f, 0}),
+  Image* bubble = UiFactory::Picture(root, "playerspeechObject", Box::At({540, 760}, {460, 200}, {0, 0}),
                                      Sliced("UISprite/Bubble/speech_body", 44, 44, 44, 44));
   bubble->type = Image::Type::Sliced;
   bubble->raycastTarget = false;
+  bubble->rectTransform()->pivot = {0.5f, 0};
   UiFactory::Picture(T(bubble), "tail", Box::At({0, -36}, {48, 44}, {0.5f, 0}), Spr("UISprite/Bubble/speech_tail"));
   h.speechLabel = UiFactory::Label(T(bubble), "speechLabel", Box::Stretch(), "", 40, TextAlign::MiddleCenter,
                                    Color{0, 0, 0, 1});
@@ -229,7 +230,7 @@ void BuildMessages(Transform* root, IngameHud& h) {
 }
 
 void BuildStartPanel(Transform* root, IngameHud& h) {
-  RectTransform* panel = UiFactory::Node(root, "startPannel", Box::At({0, 360}, {900, 360}, {0.5f, 0}));
+  RectTransform* panel = UiFactory::Node(root, "startPannel", Box::At({0, 880}, {900, 360}, {0.5f, 0}));
   h.startPannel = panel->gameObject();
   Text* hint = UiFactory::Label(T(panel), "startHint", Box::At({0, 100}, {900, 100}), "화면을 터치해서 출발!", 60,
                                 TextAlign::MiddleCenter, kGold);
@@ -326,7 +327,9 @@ GameObject* ResultRow(Transform* p, const char* name, const char* labelName, flo
                       const char* title, Text** label) {
   Image* row = Sliced9(p, name, Box::At({0, y}, {800, 150}), PanelDark());
   UiFactory::Picture(T(row), "icon", Box::At({80, 0}, {96, 96}, {0, 0.5f}), Spr(icon));
-  UiFactory::Label(T(row), "title", Box::At({150, 0}, {300, 80}, {0, 0.5f}), title, 42, TextAlign::MiddleLeft);
+  UiFactory::Label(T(row), "title", Box::At({150, 0}, {300, 80}, {0, 0.5f}), title, 42, TextAlign::MiddleLeft)
+      ->rectTransform()
+      ->pivot = {0, 0.5f};
   *label = UiFactory::Label(T(row), labelName, Box::At({-40, 0}, {360, 100}, {1, 0.5f}), "", 60, TextAlign::MiddleRight,
                             kGold);
   (*label)->rectTransform()->pivot = {1, 0.5f};

@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tweens.h"
@@ -47,8 +49,11 @@ constexpr const char* kKillingScoreKey = "KILLING_SCORE";
 
 constexpr float kSpeechSeconds = 2.5f;
 constexpr float kSpeechFontSize = 22 * 1.8f;  // the bubble's font, scaled to the 1080-wide screen
-constexpr float kCountDownFontSize = 30 * 1.8f;
+constexpr float kCountDownFontSize = 30 * 3.0f;
 constexpr float kPauseExitHideAt = 0.2f;
+constexpr float kSpeechAbovePlayer = 130;
+// The bubble stays whole on the screen when the runner steers to an edge.
+constexpr float kSpeechMinX = 250, kSpeechMaxX = 830;  // canvas pixels from the runner's centre to the bubble's tail
 constexpr float kCursorSwing = 60, kCursorTarget = 150;
 constexpr float kComboPop = 1.3f, kComboPopSeconds = 0.1f;
 constexpr float kFeverCutSeconds = 1.0f, kHitSeconds = 0.4f, kBoostOffSeconds = 0.3f;
@@ -71,6 +76,17 @@ AudioSFXManager* Sfx() { return AudioSFXManager::instance; }
 void IngameHud::Update() {
   EscapeInRun();
   UpdateCallBack();
+  SpeechFollowPlayer();
+}
+
+void IngameHud::SpeechFollowPlayer() {
+  const Camera* cam = Camera::main();
+  const ControlLogic* logic = ControlLogic::instance;
+  if (!Shown(playerspeechObject) || cam == nullptr || logic == nullptr || logic->player == nullptr) return;
+  auto* rt = playerspeechObject->GetComponent<RectTransform>();
+  if (rt == nullptr) return;
+  const Vector3 p = cam->WorldToScreenPoint(logic->player->transform().position());
+  rt->anchoredPosition = {std::clamp(p.x, kSpeechMinX, kSpeechMaxX), p.y + kSpeechAbovePlayer};
 }
 
 void IngameHud::EscapeInRun() {
@@ -109,7 +125,10 @@ void IngameHud::UpdateCallBack() {
       Show(directionUI, false);
       Show(earnCoinUI, false);
       Show(scoreUI, false);
-      if (feverBar != nullptr) feverBar->SetValue(0);
+      if (feverBar != nullptr) {
+        Show(feverBar->gameObject(), true);
+        feverBar->SetValue(0);
+      }
       InitNewBade();
       break;
     case GameState::Play:
@@ -483,6 +502,7 @@ void IngameHud::HideIngameUI() {
   Show(distanceNewBadge, false);
   Show(killingScoreNewBadge, false);
   Show(lowEffectObject, false);
+  if (feverBar != nullptr) Show(feverBar->gameObject(), false);
 }
 
 void IngameHud::ShowStartDialogUI() { Show(startPannel, true); }

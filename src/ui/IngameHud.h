@@ -103,6 +103,8 @@ class IngameHud : public Component {
 
  private:
   void EscapeInRun();
+  // The bubble floats over the runner wherever it steers.
+  void SpeechFollowPlayer();
   void UpdateCallBack();
   void OnInitUI();
   void InitStartDialog();
