@@ -58,7 +58,7 @@ Transform* Section(Transform* content, const char* name, float& top, float heigh
 }
 
 void SectionTitle(Transform* section, const char* text) {
-  S::Label(section, "SectionTitle", Box::At({40, -kHeaderHeight / 2}, {600, 80}, {0, 1}), text, 50, S::kWhite,
+  S::Label(section, "SectionTitle", Box::At({340, -kHeaderHeight / 2}, {600, 80}, {0, 1}), text, 50, S::kWhite,
            TextAlign::MiddleLeft, true);
 }
 
@@ -86,7 +86,7 @@ ShopPurchaseButton* Entry(Transform* section, const Pack& pack, float y, const c
 
 Button* FreeOffer(Transform* section, const char* name, float x, const char* icon, const char* title, Text*& label,
                   GameObject*& adsSet, std::function<void()> onClick) {
-  Button* b = S::Btn(section, name, Box::At({x, -170}, {440, 260}, {0.5f, 1}), "", 40, std::move(onClick), "button_blue");
+  Button* b = S::Btn(section, name, Box::At({x, -240}, {440, 260}, {0.5f, 1}), "", 40, std::move(onClick), "button_blue");
   Transform* t = &b->transform();
   UiFactory::Picture(t, "Icon", Box::At({-120, 20}, {120, 120}), S::Icon(icon))->raycastTarget = false;
   S::Label(t, "Title", Box::At({60, 40}, {260, 70}), title, 44, S::kWhite, TextAlign::MiddleCenter, true);

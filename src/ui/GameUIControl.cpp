@@ -6,6 +6,7 @@
 
 #include "audio/AudioMasterManager.h"
 #include "audio/AudioSFXManager.h"
+#include "effects/EffectKeyholeControl.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
@@ -80,7 +81,10 @@ void GameUIControl::Update() {
 }
 
 void GameUIControl::UpdateCallBack() {
-  if (Environment::Instance().currentView == Environment::GameScreen::MenuUI) ShopRewardAdsTickControl();
+  // During a run the in-run HUD does its own per-frame work.
+  if (Environment::Instance().currentView != Environment::GameScreen::MenuUI) return;
+  ShopRewardAdsTickControl();
+  HideIngameUI();
 }
 
 UpgradeMenu* GameUIControl::Upgrades() const {
@@ -183,7 +187,7 @@ void GameUIControl::EscapeMenu() {
       UpdateCurrency();
       break;
     case OpenMenu::Ingame:
-      // The pause screen answers the back key during a run (in-run screens).
+      // The in-run HUD answers the back key during a run (pause and resume).
       break;
     case OpenMenu::Home:
       Application::Quit();
@@ -340,10 +344,15 @@ void GameUIControl::OnGameStart() {
   const int p = SelectedPanel();
   if (ControlLogic* logic = ControlLogic::instance) logic->SelectStage(p);
   // TODO(#5): MemoryPool::GameOverForceInit(true) once the pools can put everything away.
-  // TODO(#7): run the keyhole (EffectKeyholeControl::KeyHoleEnter with target
-  // stageSelectButton); until it exists the menus hand over to the run at once.
-  if (Sfx() != nullptr) Sfx()->PlaySFXstageKeyHole();
-  AllCloseStartMenu();
+  if (keyholeControl == nullptr && keyholeEffectObject != nullptr)
+    keyholeControl = keyholeEffectObject->GetComponent<EffectKeyholeControl>();
+  if (keyholeControl != nullptr) {
+    keyholeControl->target = stageSelectButton;
+    keyholeControl->KeyHoleEnter();  // switches to the run while the screen is dark
+  } else {
+    // A scene without the transition hands over at once.
+    AllCloseStartMenu();
+  }
   // TODO(#9): GameFirebaseManager::playcount += 1.
 }
 

@@ -57,6 +57,7 @@ class GameUIControl : public Component {
   Text* currentStageRecordLabel = nullptr;
   // Transition (the keyhole object carries the keyhole component once it exists).
   GameObject* keyholeEffectObject = nullptr;
+  EffectKeyholeControl* keyholeControl = nullptr;
   // Opening event.
   GameObject* openeventButton = nullptr;
   GameObject* openEvetPannel = nullptr;

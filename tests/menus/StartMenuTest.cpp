@@ -80,7 +80,8 @@ TEST_F(StartMenuTest, TheStartButtonEntersTheRunOnTheChosenStageAndItIsRemembere
   ASSERT_TRUE(Click("rightArrow"));
   SettleScroll();
   ASSERT_TRUE(Click("stageSelectButton"));
-  Frames(2);
+  ASSERT_TRUE(FramesUntil([] { return Environment::Instance().currentView == Environment::GameScreen::Ingame; }, 600));
+  Seconds(2);  // the transition opens again
   EXPECT_EQ(PlayerPrefs::GetString("StageData"), "i-2");
   EXPECT_EQ(Environment::Instance().currentView, Environment::GameScreen::Ingame);
   EXPECT_EQ(ui->currentOpenMenu, Menu::Ingame);
