@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "effects/EffectKeyholeControl.h"
+#include "effects/Keyhole.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "effects/ScreenEffects.h"
 #include "engine/ui/Canvas.h"
 #include "run/RunSceneFixture.h"
@@ -78,5 +82,45 @@ TEST_F(ScreenEffectsTest, AxialTilingWithoutDelayLaysEveryTileAtOnce) {
   EXPECT_FALSE(ScreenEffects::effectActive);
   // 8 rows of 240-pixel tiles need 5 columns on a 1080-wide screen, plus the template.
   EXPECT_EQ(ScreenEffects::targetCanvas->transform().childCount(), 41);
+}
+TEST_F(ScreenEffectsTest, ACloseAskedForWhileTheScreenOpensIsDropped) {
+  LoadMainScene();
+  Keyhole()->KeyHoleEnter();
+  Seconds(1.6f);  // opening
+  ScreenEffects::Keyhole(&Keyhole::Create, nullptr, {0, 0, 0, 1}, 0.5f, nullptr, logic, true);
+  Seconds(1.0f);
+  EXPECT_FALSE(Dark());
+  EXPECT_FALSE(ScreenEffects::effectActive);
+}
+
+TEST_F(ScreenEffectsTest, HorizontalBarsHalfwayEachCoverTheWholeScreenTogether) {
+  LoadMainScene();
+  ScreenEffects::Bars({0, 0, 0, 1}, 0.3f, 0.5f, logic, true, true);
+  Seconds(0.5f);
+  EXPECT_FALSE(ScreenEffects::effectActive);
+  std::vector<const RectTransform*> bars;
+  for (Transform* c : ScreenEffects::targetCanvas->transform().children())
+    if (c->gameObject()->activeSelf()) bars.push_back(c->gameObject()->GetComponent<RectTransform>());
+  ASSERT_EQ(bars.size(), 2u);
+  // Bottom edges: the top bar's at the middle, the bottom bar's a whole screen below it.
+  EXPECT_FLOAT_EQ(bars[0]->anchoredPosition.y, 960);
+  EXPECT_FLOAT_EQ(bars[1]->anchoredPosition.y, -960);
+  EXPECT_FLOAT_EQ(bars[1]->anchoredPosition.y + bars[1]->sizeDelta.y, bars[0]->anchoredPosition.y);
+}
+
+TEST_F(ScreenEffectsTest, KeyholeFillersCoverWhatTheCentreLeavesAndClampAtZero) {
+  LoadMainScene();
+  ::Keyhole* k = ::Keyhole::Create(&Find("IngameCanvas")->transform());
+  k->Layout(200, 300, 100, 1080, 1920);
+  EXPECT_EQ(k->fillerBL->rectTransform()->sizeDelta, (Vector2{150, 250}));
+  EXPECT_EQ(k->fillerTR->rectTransform()->sizeDelta, (Vector2{830, 1570}));
+  EXPECT_EQ(k->fillerB->rectTransform()->sizeDelta, (Vector2{100, 250}));
+  EXPECT_EQ(k->fillerL->rectTransform()->sizeDelta, (Vector2{150, 100}));
+  // A centre larger than the screen leaves the fillers nothing.
+  k->Layout(540, 960, 2 * 1920, 1080, 1920);
+  for (Image* f : {k->fillerBL, k->fillerB, k->fillerR, k->fillerT, k->fillerTR}) {
+    const Vector2 size = f->rectTransform()->sizeDelta;
+    EXPECT_EQ(size.x * size.y, 0.0f);
+  }
 }
 }  // namespace
