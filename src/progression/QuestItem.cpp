@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "progression/QuestData.h"
 #include "progression/QuestManager.h"
+#include "progression/QuestProgress.h"
 #include "storage/Inventory.h"
 #include "storage/Localization.h"
 #include "ui/GameUIControl.h"
@@ -78,7 +79,11 @@ void QuestItem::OnClickEarnReward() {
   if (rewardType == Environment::QuestRewardType::Gold) inv.AddCoin(quest_->FirstClearReward());
   if (rewardType == Environment::QuestRewardType::Diamond) inv.AddDia(quest_->FirstClearReward());
   inv.SaveInventory();
-  QuestManager::StoreTaken(index_);
+  // A claim counts for the quest that asks for claims; the taken mark is stored with it.
+  if (QuestProgress::instance != nullptr)
+    QuestProgress::Report(QuestClearCondition::QUEST_CLEAR_COUNT, 1);
+  else
+    QuestManager::StoreTaken(index_);
   if (GameUIControl::instance != nullptr) GameUIControl::instance->UpdateCurrency();
   SetUpQuest(quest_, index_);
 }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "progression/QuestData.h"
 #include "progression/QuestItem.h"
+#include "progression/QuestProgress.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 #include "storage/GameRecordManager.h"
@@ -15,6 +16,7 @@ void QuestManager::UpdateQuestData() { GetDailyQuest(); }
 void QuestManager::GetDailyQuest() {
   ControlLogic* logic = ControlLogic::instance;
   if (logic == nullptr) return;
+  if (QuestProgress::instance != nullptr) QuestProgress::instance->Refresh();
   if (logic->dailyQuest[0] == nullptr) logic->DailyQuesetInit();
   GameRecordManager& records = GameRecordManager::Instance();
   const size_t rows = std::min(dailyQuests.size(), logic->dailyQuest.size());

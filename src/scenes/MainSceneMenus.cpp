@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Text.h"
+#include "progression/QuestProgress.h"
 #include "scenes/MenuSkin.h"
 #include "ui/GameUIControl.h"
 #include "ui/SettingToggleLook.h"
@@ -246,6 +247,8 @@ void BuildStageUnlock(GameUIControl& ui, Transform* root) {
 
 namespace MainSceneMenus {
 void Build(GameUIControl& ui) {
+  // Outside the menu canvas: it counts during runs too.
+  GameObject::Create("questProgress")->AddComponent<QuestProgress>();
   GameObject* root = UiFactory::CanvasRoot("startMenu", kMenuSortingOrder);
   ui.startMenu = root;
   Transform* r = T(root);

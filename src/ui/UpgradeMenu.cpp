@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "progression/QuestProgress.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 #include "storage/Inventory.h"
@@ -117,12 +118,14 @@ void UpgradeMenu::UpgradeRandom() {
   StartCoroutine(RandomUpgrade());
   inv.IncreaseUpgradeCount();
   inv.SaveInventory();
+  QuestProgress::Report(QuestClearCondition::TRY_UPGRADE, 1);
 }
 
 void UpgradeMenu::UpgradeAdsRandom() {
   if (!BeginRoll()) return;
   StartCoroutine(RandomUpgrade());
   Inventory::Instance().SaveInventory();
+  QuestProgress::Report(QuestClearCondition::TRY_UPGRADE, 1);
 }
 
 Coroutine UpgradeMenu::RandomUpgrade() {

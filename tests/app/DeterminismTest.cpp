@@ -20,7 +20,7 @@
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 1044796252736145560ull;
+constexpr uint64_t kRecordedHash = 8420371513109253919ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;

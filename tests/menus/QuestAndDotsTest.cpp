@@ -1,9 +1,12 @@
 // The quest board's rows in their three states and a claim that pays once, and the alert
 // dots on a fresh install and with every upgrade at its maximum.
+#include <stdexcept>
+
 #include "menus/MenuSceneFixture.h"
 #include "progression/QuestData.h"
 #include "progression/QuestItem.h"
 #include "progression/QuestManager.h"
+#include "progression/QuestProgress.h"
 #include "ui/UserActionDotControl.h"
 
 namespace {
@@ -67,5 +70,44 @@ TEST_F(QuestAndDotsTest, DotsOnAFreshInstallAndWithEveryUpgradeAtMaximum) {
   Frames(1);
   EXPECT_FALSE(d->upgradeDot->activeSelf());
   EXPECT_FALSE(d->bottomUpgradeDot->activeSelf());
+}
+}  // namespace
+
+namespace {
+class DailyQuestFeedTest : public MenuSceneTest {
+ protected:
+  const QuestData& Quest(QuestClearCondition c) const {
+    for (const auto& q : ControlLogic::instance->dailyQuest)
+      if (q->GetQuestClearCondition() == c) return *q;
+    throw std::logic_error("no such daily quest");
+  }
+};
+
+TEST_F(DailyQuestFeedTest, RunsAndUpgradesFeedTheQuestsWhichSurviveARestartButNotANewDay) {
+  OpenMenus();
+  ASSERT_TRUE(Click("OnClickStageSelectOpen"));
+  ASSERT_TRUE(Click("stageSelectButton"));
+  ASSERT_TRUE(FramesUntil([] { return Environment::Instance().currentView == Environment::GameScreen::Ingame; }, 600));
+  Seconds(2);
+  StartRun();
+  for (int i = 0; i < 3; ++i) logic->IncreaseKillingScore();
+  Seconds(1);
+  EXPECT_EQ(Quest(QuestClearCondition::KILL_VAZIR).GetCurrentQuestState(), 3);
+  EXPECT_GE(Quest(QuestClearCondition::DISTANCE).GetCurrentQuestState(), 3) << "whole metres run";
+  logic->SetState(GameState::GameOver);
+  Frames(2);
+
+  Restart();
+  ASSERT_TRUE(Click("upgradeButton"));
+  ASSERT_TRUE(Click("upgradeBtn"));
+  ui->OnClickShowQuestboard();
+  EXPECT_EQ(Quest(QuestClearCondition::KILL_VAZIR).GetCurrentQuestState(), 3) << "kept in the record file";
+  EXPECT_TRUE(Quest(QuestClearCondition::TRY_UPGRADE).IsQuestCleared());
+
+  PlayerPrefs::SetString(QuestProgress::QUEST_DAY_KEY, "2026-12-22");  // as if stored yesterday
+  PlayerPrefs::Save();
+  Restart();
+  ui->OnClickShowQuestboard();
+  EXPECT_EQ(Quest(QuestClearCondition::KILL_VAZIR).GetCurrentQuestState(), 0) << "a new day starts over";
 }
 }  // namespace
