@@ -195,7 +195,7 @@ void BuildMessages(Transform* root, IngameHud& h) {
   bubble->type = Image::Type::Sliced;
   bubble->raycastTarget = false;
   bubble->rectTransform()->pivot = {0.5f, 0};
-  UiFactory::Picture(T(bubble), "tail", Box::At({0, -36}, {48, 44}, {0.5f, 0}), Spr("UISprite/Bubble/speech_tail"));
+  UiFactory::Picture(T(bubble), "tail", Box::At({0, -30}, {48, 44}, {0.5f, 0}), Spr("UISprite/Bubble/speech_tail"));
   h.speechLabel = UiFactory::Label(T(bubble), "speechLabel", Box::Stretch(), "", 40, TextAlign::MiddleCenter,
                                    Color{0, 0, 0, 1});
   h.speechLabel->rectTransform()->sizeDelta = {-40, -20};
