@@ -35,6 +35,10 @@ void BuildLoading(LoadingIntroScene& intro, Transform* root) {
     back->type = Image::Type::Sliced;
   }
   S::Frame(bar, "Frame", Box::Stretch(), S::Sliced("UISprite/Bar/bar_frame", 22))->raycastTarget = false;
+  // A dark strip under the bar keeps the loading texts readable over the picture.
+  S::Frame(bar, "TextStrip", Box::At({0, -80}, {900, 80}), S::DarkPanel(), Color{1, 1, 1, 0.8f})->raycastTarget = false;
+  S::Frame(bar, "PercentStrip", Box::At({0, 110}, {220, 76}), S::DarkPanel(), Color{1, 1, 1, 0.8f})->raycastTarget =
+      false;
   intro.loadingLabel = S::Label(root, "loadingLabel", Box::At({0, 440}, {400, 70}, {0.5f, 0}), "0%", 48, S::kWhite,
                                 TextAlign::MiddleCenter, true);
   intro.loadingDialogLabel = S::Label(root, "loadingDialogLabel", Box::At({0, 250}, {900, 70}, {0.5f, 0}), "", 42,

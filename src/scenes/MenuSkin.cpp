@@ -68,9 +68,11 @@ Button* MenuSkin::IconBtn(Transform* parent, const std::string& name, const Box&
   b->targetGraphic = img;
   if (onClick) b->onClick.AddListener(std::move(onClick));
   if (!caption.empty()) {
-    Box cap = Box::At({0, -box.size.y * 0.5f - 26}, {box.size.x + 120, 52});
-    Text* t = Label(&img->transform(), "Caption", cap, caption, 36, kWhite, TextAlign::MiddleCenter, true);
-    (void)t;
+    // A dark pill under the caption keeps it readable over the home map.
+    Image* pill = Frame(&img->transform(), "CaptionBack", Box::At({0, -box.size.y * 0.5f - 26}, {170, 56}),
+                        Sliced("UISprite/Panel/panel_dark", 48), Color{1, 1, 1, 0.85f});
+    pill->raycastTarget = false;
+    Label(&pill->transform(), "Caption", Box::Stretch(), caption, 36, kWhite, TextAlign::MiddleCenter, true);
   }
   return b;
 }
