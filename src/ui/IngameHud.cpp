@@ -192,7 +192,9 @@ void IngameHud::InitStartDialog() {
 void IngameHud::CursorMovement() {
   if (cursorImage == nullptr) return;
   Show(cursorImage, true);
-  Vector3& p = cursorImage->transform().localPosition;
+  auto* rt = cursorImage->GetComponent<RectTransform>();
+  if (rt == nullptr) return;
+  Vector2& p = rt->anchoredPosition;
   if (isLeftMove && p.x <= -kCursorSwing) {
     isLeftMove = false;
     return;
@@ -386,8 +388,9 @@ void IngameHud::ShowPlayerSpeechBubble(const char* state) {
     else if (std::strcmp(state, Environment::REVIVE_STATE) == 0) text = kReviveSpeech;
     if (text != nullptr) speechLabel->text.assign(text);
   }
-  if (Shown(playerspeechObject) && speechRunning_) return;
   Show(playerspeechObject, true);
+  // One hide sequence at a time: a second one would halve the bubble's time.
+  if (speechRunning_) return;
   speechRunning_ = true;
   StartCoroutine(SpeechHideSequence());
 }

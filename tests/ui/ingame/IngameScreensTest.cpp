@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "run/RunSceneFixture.h"
 #include "ui/DistanceOver.h"
@@ -276,5 +277,23 @@ TEST_F(IngameScreensTest, TheMilestoneBannerShowsAtAWholeHundred) {
   Time::SetTimeScale(1);
   EXPECT_TRUE(On(banner));
   EXPECT_EQ(Hud().distanceEffect->label->text, "100m 돌파!");
+}
+TEST_F(IngameScreensTest, TheHintHandSwingsBetweenSixtyEitherSideUntilTheRunStarts) {
+  LoadMainScene();
+  ASSERT_EQ(logic->gamestate, GameState::Init);
+  const RectTransform* hand = Hud().cursorImage->GetComponent<RectTransform>();
+  float lo = 0, hi = 0;
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    lo = std::min(lo, hand->anchoredPosition.x);
+    hi = std::max(hi, hand->anchoredPosition.x);
+  }
+  EXPECT_LE(lo, -60);
+  EXPECT_GE(hi, 60);
+  EXPECT_GT(lo, -70) << "it turns back once past 60";
+  EXPECT_LT(hi, 70);
+  StartRun();
+  Frames(1);
+  EXPECT_FALSE(On(Hud().cursorImage));
 }
 }  // namespace
