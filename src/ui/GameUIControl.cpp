@@ -448,8 +448,9 @@ void GameUIControl::OnClickFreeUpgrade() {
   UpgradeMenu* up = Upgrades();
   if (up == nullptr || up->isRandomized) return;
   PlayBtn3();
-  // TODO(#9): GameAdManager: AdsType = Free_UpGrade and RewardAdsShow(); on the reward it
-  // calls UpgradeMenu::UpgradeAdsRandom and starts the 6-hour "OD_Up" cool-down.
+  // On the reward the advertising manager calls UpgradeMenu::UpgradeAdsRandom and starts the
+  // 6-hour "OD_Up" cool-down.
+  RequestRewardAd(RewardsAdsType::Free_UpGrade);
   if (auto* fb = GameFirebaseManager::instance)
     fb->SendEventPlayTime("UPG_ADS_PT", GameFirebaseManager::EventPlace::UPGRADE);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Resources.h"
+#include "services/GameAdManager.h"
 #include "storage/ItemTypes.h"
 
 class Button;
@@ -220,5 +221,7 @@ class GameUIControl : public Component {
   // Refreshes every shop entry's price label.
   void ShopPriceRefresh();
   Coroutine PackagePresentCorutine();
+  // Asks the advertising manager for a rewarded video for this purpose.
+  void RequestRewardAd(RewardsAdsType type);
   std::string tickText_;
 };

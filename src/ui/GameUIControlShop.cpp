@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
+#include "services/GameAdManager.h"
 #include "services/GameFirebaseManager.h"
 #include "storage/Inventory.h"
 #include "ui/CoolTime.h"
@@ -142,13 +143,19 @@ void GameUIControl::ShowBannerSet() {
 
 // ---------------------------------------------------------------- free offers
 
+void GameUIControl::RequestRewardAd(RewardsAdsType type) {
+  if (ControlLogic::instance != nullptr) ControlLogic::instance->AdsType = type;
+  // The advertising manager pays the reward (and starts the cool-down) when the video reports it.
+  if (GameAdManager::instance != nullptr) GameAdManager::instance->RewardAdsShow();
+}
+
 void GameUIControl::OnClickFreeGolds() {
-  // TODO(#9): ControlLogic::AdsType = StartMenu_Free_gold; GameAdManager::RewardAdsShow().
+  RequestRewardAd(RewardsAdsType::StartMenu_Free_gold);
   Analytics("SHOP_ADS_GOLD_PT", GameFirebaseManager::EventPlace::SHOP);
 }
 
 void GameUIControl::OnClickFreeDiamonds() {
-  // TODO(#9): ControlLogic::AdsType = StartMenu_Free_dia; GameAdManager::RewardAdsShow().
+  RequestRewardAd(RewardsAdsType::StartMenu_Free_dia);
   Analytics("SHOP_ADS_DIA_PT", GameFirebaseManager::EventPlace::SHOP);
 }
 
