@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "run/RunSceneFixture.h"
 #include "ui/DistanceOver.h"
@@ -295,5 +296,28 @@ TEST_F(IngameScreensTest, TheHintHandSwingsBetweenSixtyEitherSideUntilTheRunStar
   StartRun();
   Frames(1);
   EXPECT_FALSE(On(Hud().cursorImage));
+}
+TEST_F(IngameScreensTest, LettersLightAsTheyAreCollectedAndBonusTimeSwapsTheBars) {
+  LoadMainScene();
+  StartRun();
+  logic->bonusAlphabetArray = {1, 0, 1, 0, 0};
+  Frames(1);
+  EXPECT_TRUE(On(Hud().bonusParent));
+  EXPECT_EQ(Hud().alphabetImage[0]->color.a, 1.0f);
+  EXPECT_EQ(Hud().alphabetImage[0]->sprite, Hud().bonusImageRender[0]);
+  EXPECT_EQ(Hud().alphabetImage[1]->color.a, 0.3f);
+  EXPECT_EQ(Hud().alphabetImage[2]->color.a, 1.0f);
+  EXPECT_TRUE(On(Hud().lifeSliderObject));
+  logic->isBonusTime = true;
+  logic->bonusTime = 6.5f;
+  Frames(1);
+  EXPECT_FALSE(On(Hud().lifeSliderObject));
+  EXPECT_FALSE(On(Hud().bonusParent));
+  EXPECT_TRUE(On(Hud().bonusObject));
+  EXPECT_FLOAT_EQ(Hud().bonusSlider->value(), 6.5f);
+  logic->isBonusTime = false;
+  Frames(1);
+  EXPECT_TRUE(On(Hud().lifeSliderObject));
+  EXPECT_FALSE(On(Hud().bonusObject));
 }
 }  // namespace
