@@ -13,7 +13,6 @@
 #include "scenes/MenuSkin.h"
 #include "ui/GameUIControl.h"
 #include "ui/SettingToggleLook.h"
-#include "ui/StageUnlockPannelEvent.h"
 #include "ui/UiSwitch.h"
 #include "ui/UserActionDotControl.h"
 
@@ -234,15 +233,6 @@ void BuildStageSelect(GameUIControl& ui, Transform* root) {
              [&ui] { ui.OnClickStageSelectClose(); });
 }
 
-void BuildStageUnlock(GameUIControl& ui, Transform* root) {
-  ui.stageUnlockPannel = S::Dialog(root, "stageUnlockPannel");
-  ui.stageUnlockPannel->AddComponent<StageUnlockPannelEvent>();
-  Image* panel = S::Frame(T(ui.stageUnlockPannel), "UnlockPanel", Box::At({0, 0}, {860, 900}), S::Panel());
-  UiFactory::Picture(&panel->transform(), "Picture", Box::At({0, 80}, {460, 460}), S::Icon("Map/stage2/st2-map1"));
-  UiFactory::Picture(&panel->transform(), "Locker", Box::At({0, 80}, {180, 180}), S::Icon("UISprite/Icons/unlock"));
-  S::Label(&panel->transform(), "Title", Box::At({0, -300}, {760, 100}), "새 스테이지 오픈!", 60, S::kInk,
-           TextAlign::MiddleCenter, true);
-}
 }  // namespace
 
 namespace MainSceneMenus {
@@ -265,7 +255,6 @@ void Build(GameUIControl& ui) {
   BuildStageSelect(ui, r);
   BuildQuestBoard(ui, r);
   BuildEventPanel(ui, r);
-  BuildStageUnlock(ui, r);
   BuildUpgradeDialogs(ui, r);
   BuildShopDialogs(ui, r);
 }
