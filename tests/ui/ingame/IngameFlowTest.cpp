@@ -147,4 +147,19 @@ TEST_F(IngameFlowTest, TheSpeechBubbleHidesTwoAndAHalfSecondsAfterItsLastMessage
   Seconds(0.6f);
   EXPECT_FALSE(On(Hud().playerspeechObject));
 }
+TEST_F(IngameFlowTest, WithNoVideoReadyTheAdvertisementButtonLeavesTheOfferWaiting) {
+  LoadMainScene();
+  StartRun();
+  Lose();
+  Frames(30);
+  ASSERT_TRUE(GameSetup::ClickButton("OnClickReviveUseRewardVideoAds"));
+  Seconds(7);
+  EXPECT_EQ(logic->gamestate, GameState::Wait);
+  EXPECT_EQ(logic->AdsType, RewardsAdsType::IngameRevive);
+  EXPECT_EQ(ui->revivePanel->reviveTimeLabel->text, "6") << "rewound to 5.5 and held";
+  ASSERT_TRUE(GameSetup::ClickButton("OnClickExitRevivePannel"));
+  Frames(1);
+  EXPECT_EQ(logic->gamestate, GameState::GameOver);
+}
+
 }  // namespace
