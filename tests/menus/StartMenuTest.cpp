@@ -169,3 +169,25 @@ TEST_F(StartMenuTest, SettingsTogglesFlipAndAreStored) {
   EXPECT_TRUE(Environment::Instance().IsMusicOn());
 }
 }  // namespace
+
+namespace {
+TEST_F(StartMenuTest, APausedRunGoesHomeToTheMenusAndTheBackKeyQuitsThere) {
+  OpenMenus();
+  ASSERT_TRUE(Click("OnClickStageSelectOpen"));
+  ASSERT_TRUE(Click("stageSelectButton"));
+  ASSERT_TRUE(FramesUntil([] { return Environment::Instance().currentView == Environment::GameScreen::Ingame; }, 600));
+  Seconds(2);
+  StartRun();
+  BackKey();
+  EXPECT_FALSE(engine_->quitRequested()) << "the back key pauses a run";
+  ASSERT_TRUE(FramesUntil([] { return GameSetup::ClickButton("pauseHomeButton"); }, 120));
+  ASSERT_TRUE(FramesUntil([] { return Environment::Instance().currentView == Environment::GameScreen::MenuUI; }, 600));
+  Seconds(2);
+  EXPECT_EQ(ui->currentOpenMenu, Menu::Home);
+  EXPECT_TRUE(Shown(ui->startMenu));
+  EXPECT_TRUE(Shown(ui->homeMenu));
+  EXPECT_FALSE(Shown(ui->stageSelectPannel));
+  BackKey();
+  EXPECT_TRUE(engine_->quitRequested());
+}
+}  // namespace
