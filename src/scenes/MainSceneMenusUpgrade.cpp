@@ -139,11 +139,13 @@ void BuildUpgradeMenu(GameUIControl& ui, Transform* content, UserActionDotContro
   S::Label(tab, "Title", Box::At({0, -80}, {640, 120}, {0.5f, 1}), "강화", 64, S::kWhite, TextAlign::MiddleCenter,
            true);
   BuildStatus(*menu, tab);
-  Image* grid = S::Frame(tab, "ItemGrid", Box::At({0, 580}, {1000, 560}, {0.5f, 0}), S::DarkPanel());
+  const Box gridBox = Box::At({0, 580}, {1000, 560}, {0.5f, 0});
+  Image* grid = S::Frame(tab, "ItemGrid", gridBox, S::DarkPanel());
   grid->raycastTarget = false;
   for (int i = 0; i < kItems; ++i) BuildItem(*menu, menuObject, &grid->transform(), i);
-  BuildBubbles(*menu, &grid->transform());
   BuildButtons(ui, *menu, tab, dots);
+  // The bubbles lie over the grid in its own space, drawn after the buttons.
+  BuildBubbles(*menu, &UiFactory::Node(tab, "BubbleLayer", gridBox)->transform());
   menuObject->SetActive(false);
 }
 
