@@ -140,6 +140,10 @@ void BuildBars(Transform* root, IngameHud& h) {
   h.hpTimer = SkinBar(T(life), "hpTimer", Box::Stretch(), BarFill("01"), 50);
   h.hpTimer->GetComponent<RectTransform>()->sizeDelta = {-90, -14};
   h.hpTimer->GetComponent<RectTransform>()->anchoredPosition = {45, 0};
+  h.sliderRed = BarFill("01");
+  h.sliderBlue = BarFill("02");
+  h.sliderGreen = BarFill("03");
+  h.sliderYellow = BarFill("04");
   h.heartSprite = Spr("UISprite/Icons/heart");
   h.heartBeatSprite = Spr("UISprite/Icons/heart_beat");
   h.heartEmptySprite = Spr("UISprite/Icons/heart_empty");

@@ -235,22 +235,21 @@ void IngameHud::ComboUIContorller() {
   if (comboBar == nullptr) return;
   comboBar->SetValue(logic->comboTime);
   const float v = comboBar->value();
-  if (comboBarImage == nullptr || Sprites() == nullptr) return;
+  if (comboBarImage == nullptr) return;
   if (v >= 1)
-    comboBarImage->sprite = Sprites()->SliderBlue();
+    comboBarImage->sprite = Blue();
   else if (v >= 0.7f)
-    comboBarImage->sprite = Sprites()->SliderGreen();
+    comboBarImage->sprite = Green();
   else if (v > 0.3f)
-    comboBarImage->sprite = Sprites()->SliderYellow();
+    comboBarImage->sprite = Yellow();
   else
-    comboBarImage->sprite = Sprites()->SliderRed();
+    comboBarImage->sprite = Red();
 }
 
 void IngameHud::FeverUIController() {
   const ControlLogic* logic = ControlLogic::instance;
   if (feverBar != nullptr) feverBar->SetValue(logic->feverNumber);
-  if (feverBarImage != nullptr && Sprites() != nullptr)
-    feverBarImage->sprite = logic->isFeverImmune ? Sprites()->SliderRed() : Sprites()->SliderYellow();
+  if (feverBarImage != nullptr) feverBarImage->sprite = logic->isFeverImmune ? Red() : Yellow();
 }
 
 void IngameHud::IngamePlayerHpBarControl() {
@@ -346,6 +345,11 @@ void IngameHud::DistanceEffect() {
   lastDistanceBanner_ = d;
   distanceEffect->ShowDialog(d);
 }
+
+const Sprite* IngameHud::Red() const { return Sprites() != nullptr ? Sprites()->SliderRed() : sliderRed; }
+const Sprite* IngameHud::Green() const { return Sprites() != nullptr ? Sprites()->SliderGreen() : sliderGreen; }
+const Sprite* IngameHud::Blue() const { return Sprites() != nullptr ? Sprites()->SliderBlue() : sliderBlue; }
+const Sprite* IngameHud::Yellow() const { return Sprites() != nullptr ? Sprites()->SliderYellow() : sliderYellow; }
 
 // ---------------------------------------------------------------- Pause
 

@@ -57,6 +57,11 @@ class IngameHud : public Component {
   DistanceOver* distanceEffect = nullptr;
   GameObject* boostBackground = nullptr;
   GameObject* hitBackground = nullptr;
+  // The four bar fills, for scenes without the sprite loader.
+  const Sprite* sliderRed = nullptr;
+  const Sprite* sliderGreen = nullptr;
+  const Sprite* sliderBlue = nullptr;
+  const Sprite* sliderYellow = nullptr;
   const Sprite* heartSprite = nullptr;
   const Sprite* heartBeatSprite = nullptr;
   const Sprite* heartEmptySprite = nullptr;
@@ -122,6 +127,10 @@ class IngameHud : public Component {
   void UpdateKillingScoreUI();
   void DistanceEffect();
   void ShowStateChangeSpeechBuble();
+  const Sprite* Red() const;
+  const Sprite* Green() const;
+  const Sprite* Blue() const;
+  const Sprite* Yellow() const;
   Coroutine SpeechHideSequence();
   Coroutine HideLater(GameObject* go, float seconds);
 

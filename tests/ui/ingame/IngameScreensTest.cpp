@@ -320,4 +320,25 @@ TEST_F(IngameScreensTest, LettersLightAsTheyAreCollectedAndBonusTimeSwapsTheBars
   EXPECT_TRUE(On(Hud().lifeSliderObject));
   EXPECT_FALSE(On(Hud().bonusObject));
 }
+TEST_F(IngameScreensTest, TheComboBarAndTheFeverBarChangeTheirFill) {
+  LoadMainScene();
+  StartRun();
+  Time::SetTimeScale(0);  // the combo timer holds still
+  logic->isComboTime = true;
+  struct Case {
+    float time;
+    const Sprite* want;
+  };
+  for (const Case c : {Case{1.5f, Hud().sliderBlue}, Case{1.0f, Hud().sliderBlue}, Case{0.8f, Hud().sliderGreen},
+                       Case{0.7f, Hud().sliderGreen}, Case{0.5f, Hud().sliderYellow}, Case{0.3f, Hud().sliderRed}}) {
+    logic->comboTime = c.time;
+    Frames(1);
+    EXPECT_EQ(Hud().comboBarImage->sprite, c.want) << c.time;
+  }
+  EXPECT_EQ(Hud().feverBarImage->sprite, Hud().sliderYellow);
+  logic->isFeverImmune = true;
+  Frames(1);
+  EXPECT_EQ(Hud().feverBarImage->sprite, Hud().sliderRed);
+  Time::SetTimeScale(1);
+}
 }  // namespace
