@@ -25,7 +25,7 @@ constexpr float kTopBarHeight = 170;
 constexpr float kTabBarHeight = 210;
 constexpr int kStagePanels = 4;  // stages 1 to 3 and the coming-soon panel
 const char* const kStagePictures[kStagePanels] = {"Map/stage1/floor_", "Map/stage2/st2-map1", "Map/stage3/st3-map1",
-                                                  "UISprite/Icons/lock"};
+                                                  "Map/stage3/st3-map4"};
 const char* const kStageNames[kStagePanels] = {"1.교실", "2.대학로", "3.강남거리", "업데이트예정"};
 
 Transform* T(GameObject* go) { return &go->transform(); }
