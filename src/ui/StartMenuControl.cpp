@@ -30,6 +30,7 @@ void StartMenuControl::Start() {
 
 void StartMenuControl::Update() {
   if (Environment::Instance().currentView == Environment::GameScreen::Ingame) return;
+  if (diamondLable == nullptr && coinLabel == nullptr) return;
   Inventory& inv = Inventory::Instance();
   if (diamondLable != nullptr) diamondLable->text = std::to_string(inv.GetDiamond());
   if (coinLabel != nullptr) coinLabel->text = std::to_string(inv.GetCoin());
