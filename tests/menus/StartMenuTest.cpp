@@ -114,8 +114,7 @@ TEST_F(StartMenuTest, TabsSwitchPanelsAndMusicAndTheShopTabTwiceKeepsItsMusic) {
 
   ASSERT_TRUE(Click("shopButton"));
   backend_->ClearPlayed();
-  ui->ChangeMenu(Menu::Shop);  // the shop tab pressed again (as the not-enough dialog does)
-  Frames(1);
+  ASSERT_TRUE(Click("OnClickTopMenuDiaButton"));  // the shop opened again from inside it
   EXPECT_EQ(Bgm("shop_bg"), 0) << "the shop music goes on";
   EXPECT_EQ(TextOf(ui->leadButtonLabel), "") << "prices refreshed, though no store answers";
 }
