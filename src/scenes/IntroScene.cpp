@@ -12,6 +12,7 @@
 #include "scenes/MenuSkin.h"
 #include "services/GameAdManager.h"
 #include "services/GameFirebaseManager.h"
+#include "storage/SpriteLoader.h"
 #include "ui/LoadingIntroScene.h"
 
 namespace {
@@ -52,6 +53,7 @@ void BuildPersistentManagers() {
   Keep<AudioSFXManager>("AudioSFXManager");
   Keep<GameAdManager>("GameAdManager");
   Keep<GameFirebaseManager>("GameFirebaseManager");
+  Keep<SpriteLoader>("SpriteLoader");
 }
 
 void Build(Scene& /*scene*/) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/AudioMasterManager.h"
 #include "audio/AudioSFXManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -31,6 +32,8 @@ void LoadingIntroScene::Start() {
   Show(loadingDialogLabel, false);
   if (loadingDialogLabel != nullptr) loadingDialogLabel->text = LoadingString[0];
   StartCoroutine(StartButtonDelay());
+  // The title screen has its own track; the main scene's menus switch to theirs.
+  if (auto* music = AudioMasterManager::instance) music->PlayLoadingIntro();
 }
 
 Coroutine LoadingIntroScene::StartButtonDelay() {

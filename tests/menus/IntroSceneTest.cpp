@@ -27,6 +27,7 @@ TEST_F(IntroSceneTest, TitleThenStartButtonThenTheScriptedBarThenHome) {
   EXPECT_FALSE(Shown(intro->UIentry));
   EXPECT_FALSE(Shown(intro->startButton->gameObject()));
   EXPECT_FALSE(Shown(intro->progressBar->gameObject()));
+  EXPECT_EQ(Bgm("intro"), 1) << "the title screen's track";
   Seconds(0.35f);
   EXPECT_TRUE(Shown(intro->UIentry));
   EXPECT_FALSE(Click("startButton"));
