@@ -96,21 +96,7 @@ UpgradeMenu* GameUIControl::Upgrades() const {
 void GameUIControl::ChangeMenu(OpenMenu menu) {
   UpgradeMenu* up = Upgrades();
   if (currentOpenMenu == OpenMenu::Upgrade && up != nullptr && up->isRandomized) return;
-  Button* tabs[] = {homeButton, upgradeButton, shopButton, settingButton};
-  GameObject* panels[] = {homeMenu, upgradeMenu, shopMenu, settingMenu};
-  for (Button* b : tabs)
-    if (b != nullptr)
-      if (auto* img = b->gameObject()->GetComponent<Image>()) img->sprite = buttonNoneImage;
-  UiSwitch::Show(homeMenu, false);
-  for (GameObject* p : panels) {
-    UiSwitch::SetInt(p, "state", kPanelHidden);
-    if (p != homeMenu) UiSwitch::Show(p, false);
-  }
-  for (Button* b : tabs) {
-    if (b == nullptr) continue;
-    UiSwitch::SetInt(b->gameObject(), "state", 0);
-    b->interactable = true;
-  }
+  ResetTabs();
   AdsPackageControl();
   switch (menu) {
     case OpenMenu::Home:
@@ -136,6 +122,24 @@ void GameUIControl::ChangeMenu(OpenMenu menu) {
       break;
   }
   currentOpenMenu = menu;
+}
+
+void GameUIControl::ResetTabs() {
+  Button* tabs[] = {homeButton, upgradeButton, shopButton, settingButton};
+  GameObject* panels[] = {homeMenu, upgradeMenu, shopMenu, settingMenu};
+  for (Button* b : tabs)
+    if (b != nullptr)
+      if (auto* img = b->gameObject()->GetComponent<Image>()) img->sprite = buttonNoneImage;
+  UiSwitch::Show(homeMenu, false);
+  for (GameObject* p : panels) {
+    UiSwitch::SetInt(p, "state", kPanelHidden);
+    if (p != homeMenu) UiSwitch::Show(p, false);
+  }
+  for (Button* b : tabs) {
+    if (b == nullptr) continue;
+    UiSwitch::SetInt(b->gameObject(), "state", 0);
+    b->interactable = true;
+  }
 }
 
 void GameUIControl::TabTail(Button* button, GameObject* panel) {

@@ -215,6 +215,8 @@ class GameUIControl : public Component {
   // End of in-run screens (issue 7)
 
  private:
+  // Every tab unselected and every panel hidden, before one is selected.
+  void ResetTabs();
   void TabTail(Button* button, GameObject* panel);
   void UpdateCallBack();
   void InitUpgradeSelector();
