@@ -18,6 +18,7 @@
 #include "ui/PausePanel.h"
 #include "ui/ResultPanel.h"
 #include "ui/RevivePanel.h"
+#include "ui/ShopPurchaseButton.h"
 
 namespace {
 using Box = UiFactory::Box;
@@ -300,21 +301,28 @@ void BuildRevive(Transform* root, RevivePanel& r) {
   Image* shop = Dialog(root, "ingameShopPannel", {900, 1100}, "다이아 상점");
   r.ingameShopPannel = shop->transform().parent()->gameObject();
   struct Pack {
-    const char* id;
+    ItemType type;
     const char* label;
     const char* sprite;
   };
-  const Pack packs[] = {{"tq.vo.iap.dia100", "다이아 100", "UISprite/Shop/dia_1"},
-                        {"tq.vo.iap.dia500", "다이아 500", "UISprite/Shop/dia_2"},
-                        {"tq.vo.iap.dia1000", "다이아 1000", "UISprite/Shop/dia_3"}};
+  const Pack packs[] = {{ItemType::IAP_DIA_100, "다이아 100", "UISprite/Shop/dia_1"},
+                        {ItemType::IAP_DIA_500, "다이아 500", "UISprite/Shop/dia_2"},
+                        {ItemType::IAP_DIA_1000, "다이아 1000", "UISprite/Shop/dia_3"}};
   for (int i = 0; i < 3; ++i) {
     const float y = 260 - 230.0f * static_cast<float>(i);
     Image* row = Sliced9(T(shop), "pack", Box::At({0, y}, {780, 200}), PanelDark());
     UiFactory::Picture(T(row), "icon", Box::At({100, 0}, {150, 150}, {0, 0.5f}), Spr(packs[i].sprite));
     UiFactory::Label(T(row), "name", Box::At({330, 0}, {300, 80}, {0, 0.5f}), packs[i].label, 44)->bold = true;
-    const char* id = packs[i].id;
-    MakeButton(T(row), "OnClickIngamePurchaseDia", Box::At({-130, 0}, {220, 110}, {1, 0.5f}), "구매", 40,
-               "button_green", [&r, id] { r.OnClickIngamePurchaseDia(id); });
+    // The same entry as the menu shop's: the pack goes to the store, which pays on delivery.
+    Button* buy = MakeButton(T(row), "OnClickPurchaseConsumeCurrency", Box::At({-130, 0}, {220, 110}, {1, 0.5f}), "",
+                             40, "button_green", {});
+    auto* entry = buy->gameObject()->AddComponent<ShopPurchaseButton>();
+    entry->itemType = packs[i].type;
+    entry->priceLabel = buy->transform().GetChild(0)->gameObject()->GetComponent<Text>();
+    buy->onClick.AddListener([entry, &r] {
+      r.OnClickIngamePurchaseDia();
+      entry->OnClickPurchaseConsumeCurrency();
+    });
   }
   MakeButton(T(shop), "OnCloseIngamePurchaseShop", Box::At({0, -430}, {360, 120}), "닫기", 40, "button_normal",
              [&r] { r.OnCloseIngamePurchaseShop(); });

@@ -2,7 +2,6 @@
 
 #include "audio/AudioSFXManager.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -122,10 +121,8 @@ void RevivePanel::OnCloseIngamePurchaseShop() {
   ContinueReviveTimeTick();
 }
 
-void RevivePanel::OnClickIngamePurchaseDia(const char* productId) {
+void RevivePanel::OnClickIngamePurchaseDia() {
   if (Sfx() != nullptr) Sfx()->PlaySFXBtn3();
-  // TODO(#9): hand productId to the store service; its delivery pays the diamonds.
-  Log::Info(std::string("in-run shop: no store service for ") + productId);
 }
 
 void RevivePanel::HideReviveUI() { Show(revivePannel, false); }

@@ -34,8 +34,9 @@ class RevivePanel : public Component {
   void OnCloseDiaLessPannel();
   void OnClickOpenIngamePurchaseDiaShop();
   void OnCloseIngamePurchaseShop();
-  // A diamond pack of the in-run shop: handed to the store, paid only by a completed purchase.
-  void OnClickIngamePurchaseDia(const char* productId);
+  // A diamond pack of the in-run shop was pressed (the entry itself hands it to the store,
+  // which pays only on a completed purchase).
+  void OnClickIngamePurchaseDia();
   void StopReviveTimeTick();
   void ContinueReviveTimeTick();
   void HideReviveUI();

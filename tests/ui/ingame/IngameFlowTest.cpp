@@ -61,7 +61,7 @@ TEST_F(IngameFlowTest, TheInRunShopGrantsNothingWithoutAPurchase) {
   ASSERT_TRUE(GameSetup::ClickButton("OnClickOpenIngamePurchaseDiaShop"));
   Frames(1);
   EXPECT_TRUE(On(ui->revivePanel->ingameShopPannel));
-  ASSERT_TRUE(GameSetup::ClickButton("OnClickIngamePurchaseDia"));
+  ASSERT_TRUE(GameSetup::ClickButton("OnClickPurchaseConsumeCurrency"));
   Frames(1);
   EXPECT_EQ(Inventory::Instance().GetDiamond(), 10);
   EXPECT_EQ(logic->gamestate, GameState::Wait) << "the offer waits while the shop is open";
