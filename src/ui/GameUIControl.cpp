@@ -389,8 +389,8 @@ void GameUIControl::OnClickEventItemGet() {
   }
   if (eventButtonImage != nullptr) eventButtonImage->color = Color{0, 0, 0, 0.5f};
   if (eventButtonlabel != nullptr) eventButtonlabel->text = "수령완료";
-  // TODO(#6): EffectController::DiffusionCurrency (10 diamonds, 8 coins).
-  if (Sfx() != nullptr) Sfx()->PlaySFXCollectDia();
+  DiffuseCurrency(true, 10);
+  DiffuseCurrency(false, 8);
   Inventory& inv = Inventory::Instance();
   inv.AddDia(kEventDiamonds);
   inv.AddCoin(kEventGold);

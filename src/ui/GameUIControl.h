@@ -178,6 +178,8 @@ class GameUIControl : public Component {
   void CloseCoinlessPannel();
   void OnClickCoinLessGoShop();
   void OnClickIngamePurchaseDiamond();
+  // A currency grant's sound and flight of `icons` coins or diamonds into the top counters.
+  static void DiffuseCurrency(bool diamonds, int icons);
   // The stage panel the stage select shows (zero-based).
   int SelectedPanel() const;
   UpgradeMenu* Upgrades() const;

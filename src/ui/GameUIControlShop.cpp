@@ -41,6 +41,11 @@ void SetInteractable(Button* b, bool on) {
 }
 }  // namespace
 
+void GameUIControl::DiffuseCurrency(bool /*diamonds*/, int /*icons*/) {
+  if (auto* sfx = AudioSFXManager::instance) sfx->PlaySFXEarnCurrency();
+  // TODO(#6): EffectController::DiffusionCurrency(type, icons) flies the icons to the counters.
+}
+
 void GameUIControl::ShopScrollChange(int pivot) {
   if (shopContents == nullptr) return;
   if (auto* e = shopContents->GetComponent<ScrollRectEnsure>()) e->ChangeScroll(pivot);
@@ -99,7 +104,7 @@ void GameUIControl::OnClickAdsPackageLeadButton() {
   if (Environment::Instance().IsClickedLeadButton()) return;
   LeadButtonOnceClick();
   if (auto* sfx = AudioSFXManager::instance) sfx->PlaySFXBtn3();
-  // TODO(#6): EffectController::DiffusionCurrency(Dia, 10).
+  DiffuseCurrency(true, 10);
   SetInteractable(bannerItemButton, false);
   SetInteractable(interItemButton, false);
   SetInteractable(rewardItemButton, false);
@@ -230,7 +235,7 @@ void GameUIControl::OnClickCoinLessGoShop() {
 }
 
 void GameUIControl::OnClickIngamePurchaseDiamond() {
-  // TODO(#6): EffectController::DiffusionCurrency(Dia, 10).
+  DiffuseCurrency(true, 10);
   UpdateCurrency();
   Inventory::Instance().AddDia(kIngameDiamonds);
   Inventory::Instance().SaveInventory();

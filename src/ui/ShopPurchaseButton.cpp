@@ -111,8 +111,7 @@ void ShopPurchaseButton::IAPCallback() {
 }
 
 void ShopPurchaseButton::GoldCallback() {
-  // TODO(#6): EffectController::DiffusionCurrency(Coin, kGoldFlightIcons).
-  (void)kGoldFlightIcons;
+  GameUIControl::DiffuseCurrency(false, kGoldFlightIcons);
   Inventory& inv = Inventory::Instance();
   inv.AddCoin(ConvertGold(itemType));
   inv.AddDia(-ConvertNecessaryDia(itemType));
