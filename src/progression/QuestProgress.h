@@ -1,8 +1,6 @@
 #pragma once
-// Feeds the daily quests from what the player does: kills, whole metres run, bonus times
-// entered and revives during a run (read from the run core each frame), and upgrades taken
-// and other daily quests claimed (reported by the menus). Progress and taken marks are kept
-// in the record file's six daily quest states and start again when the local date changes.
+// Feeds the daily quests from what the player does (kills, metres, bonus times, revives, upgrades,
+// claims) and keeps their progress in the record file for the local day.
 #include <memory>
 #include <string>
 

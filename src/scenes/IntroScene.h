@@ -1,7 +1,6 @@
 #pragma once
 // The intro scene (scene 0): the title screen with its start button and loading bar, and the
-// managers that live on into the main scene (music, sound effects, advertising, analytics,
-// the sprite loader).
+// managers that live on into the main scene (audio, advertising, analytics, sprite loader).
 class Scene;
 
 namespace IntroScene {

@@ -1,7 +1,6 @@
 #pragma once
-// The upgrade tab: a roulette over the seven upgrades that stops on one below the maximum
-// level and raises it (paid in gold, the first one free, or free after an advertisement every
-// six hours), the level labels, the speech bubbles and the status panel.
+// The upgrade tab: a roulette over the seven upgrades that raises one below its maximum (gold,
+// the first free, or an advertisement every six hours), level labels, bubbles and status panel.
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
-// The real main scene opened on its menus (or the intro scene), on the headless backend with
-// a fresh data folder and a fixed clock that runs with game time; clicks go through the
-// scripts' button lookup, so a test reaches only what a player can press.
+// The real main scene opened on its menus, headless, with a fresh data folder and a clock that
+// runs with game time; clicks go through the scripts' lookup, so only what a player can press.
 #include <string>
 
 #include "engine/DateTime.h"
