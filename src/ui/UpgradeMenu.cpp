@@ -24,6 +24,7 @@ constexpr float kFastJump = 0.07f;
 constexpr float kSlowJump = 0.1f;
 constexpr float kResultPause = 0.15f;
 constexpr float kBubbleDelay = 0.1f;
+constexpr int kLessPanelAmount = 50;  // handed to the not-enough dialog, which does not show it
 const Vector2 kSpeechOffset{0, -30};
 const Vector2 kInfoSpeechOffset{-10, 20};
 const Color kPriceShort{0.95f, 0.25f, 0.2f, 1};
@@ -91,7 +92,7 @@ void UpgradeMenu::OnClickUpgradeShuffleLogic() {
   const int gold = inv.GetCoin();
   const bool free = inv.GetUpgradeCount() == 0;
   if (!free && gold < inv.GetUpgradePrice()) {
-    if (GameUIControl::instance != nullptr) GameUIControl::instance->ShowCoinlessPannel(50);
+    if (GameUIControl::instance != nullptr) GameUIControl::instance->ShowCoinlessPannel(kLessPanelAmount);
     return;
   }
   if (upgradeBtn != nullptr) UiSwitch::SetInt(upgradeBtn->gameObject(), "state", 1);
