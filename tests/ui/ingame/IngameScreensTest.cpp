@@ -341,4 +341,17 @@ TEST_F(IngameScreensTest, TheComboBarAndTheFeverBarChangeTheirFill) {
   EXPECT_EQ(Hud().feverBarImage->sprite, Hud().sliderRed);
   Time::SetTimeScale(1);
 }
+TEST_F(IngameScreensTest, ABackKeyDuringTheResumeCountDownDoesNotSpeedItUp) {
+  LoadMainScene();
+  StartRun();
+  Back();
+  ASSERT_EQ(logic->gamestate, GameState::Pause);
+  Back();  // resume: the count-down starts
+  Seconds(1);
+  Back();  // still paused by the rules, but already on its way back
+  Seconds(1.5f);
+  EXPECT_EQ(logic->gamestate, GameState::Pause) << "a second count-down would have ended it by now";
+  Seconds(0.7f);
+  EXPECT_EQ(logic->gamestate, GameState::Play);
+}
 }  // namespace
