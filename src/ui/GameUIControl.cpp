@@ -362,12 +362,10 @@ void GameUIControl::OnGameStart() {
 
 void GameUIControl::OnClickLeaderBooard() {
   // TODO(#9): GameGpgsManager::ShowStageLeaderBoard(SelectedPanel()).
-  PlayBtn3();
 }
 
 void GameUIControl::OnClickTotalLeaderBoard() {
   // TODO(#9): GameGpgsManager::ShowTotalLeaderBoardUI().
-  PlayBtn3();
 }
 
 // ---------------------------------------------------------------- home panels
@@ -377,7 +375,6 @@ void GameUIControl::OpenEventControl() {
 }
 
 void GameUIControl::OnClickOpenEventPannel() {
-  PlayBtn3();
   UiSwitch::Show(openEvetPannel, true);
 }
 
@@ -430,14 +427,12 @@ void GameUIControl::OnClickSettingMenuGraphicButton() {
 }
 
 void GameUIControl::OnClickShowQuestboard() {
-  PlayBtn3();
   if (questBoard != nullptr)
     if (auto* q = questBoard->GetComponent<QuestManager>()) q->UpdateQuestData();
   UiSwitch::Show(questBoard, true);
 }
 
 void GameUIControl::OnClickCloseQuestBoard() {
-  if (Sfx() != nullptr) Sfx()->PlaySFXCancel();
   UiSwitch::Show(questBoard, false);
 }
 
