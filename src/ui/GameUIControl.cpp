@@ -446,7 +446,6 @@ void GameUIControl::OnClickUpgradeDonePannelClose() {
 void GameUIControl::OnClickFreeUpgrade() {
   UpgradeMenu* up = Upgrades();
   if (up == nullptr || up->isRandomized) return;
-  PlayBtn3();
   // On the reward the advertising manager calls UpgradeMenu::UpgradeAdsRandom and starts the
   // 6-hour "OD_Up" cool-down.
   RequestRewardAd(RewardsAdsType::Free_UpGrade);
