@@ -147,6 +147,28 @@ void ResultPanel::SendResults() {
   // TODO(#9): report the total and the stage's best distance to the leaderboards.
 }
 
+bool ResultPanel::CountUp(float value, float& counter, float step, Text* label) {
+  if (value < counter) return false;
+  SetLabel(label, "%.1fm", static_cast<double>(counter));
+  counter += step;
+  Tick();
+  return true;
+}
+
+bool ResultPanel::CountUp(int value, int& counter, int step, Text* label) {
+  if (value < counter) return false;
+  SetLabel(label, "%d", counter);
+  counter += step;
+  Tick();
+  return true;
+}
+
+void ResultPanel::EndRow(OVER_UI next) {
+  if (Sfx() != nullptr) Sfx()->PlaySFXGameoverMenuIn();
+  gameoverUI = next;
+  countAudioF = 0;
+}
+
 Coroutine ResultPanel::ResultSequence() {
   const uint64_t generation = sequenceGeneration_;
   SendResults();
@@ -154,69 +176,42 @@ Coroutine ResultPanel::ResultSequence() {
   gameoverUI = OVER_UI::DIS_UI;
   float c = 0;
   int n = 0;
-  ControlLogic* logic = Logic();
+  const ControlLogic* logic = Logic();
   for (;;) {
     if (generation != sequenceGeneration_ || !isShowedGameOverPannel) co_return;
     if (isSkipGameOverTouch) {
       GameOverUISkip();
       co_return;
     }
-    const GameObject* row = Row(gameoverUI);
-    if (gameoverUI != OVER_UI::SHOW_BUTTON && !Shown(row)) {
+    if (gameoverUI != OVER_UI::SHOW_BUTTON && !Shown(Row(gameoverUI))) {
       GameOverUIObjectActive(gameoverUI);
       co_await WaitSeconds{kRowShowSeconds};
       continue;
     }
     switch (gameoverUI) {
       case OVER_UI::DIS_UI:
-        if (logic->distance >= c) {
-          SetLabel(resultDirectionLabel, "%.1fm", static_cast<double>(c));
-          c += kDistanceStep;
-          Tick();
-        } else {
-          if (Sfx() != nullptr) Sfx()->PlaySFXGameoverMenuIn();
-          gameoverUI = OVER_UI::KILL_UI;
-          c = 0;
-          countAudioF = 0;
-          SetLabel(resultDirectionLabel, "%.1fm", static_cast<double>(logic->distance));
-          DistanceBadgeControl();
-        }
+        if (CountUp(logic->distance, c, kDistanceStep, resultDirectionLabel)) break;
+        EndRow(OVER_UI::KILL_UI);
+        c = 0;
+        SetLabel(resultDirectionLabel, "%.1fm", static_cast<double>(logic->distance));
+        DistanceBadgeControl();
         break;
       case OVER_UI::KILL_UI:
-        if (logic->killingScore >= n) {
-          SetLabel(resultVazirKillLabel, "%d", n);
-          n += kKillStep;
-          Tick();
-        } else {
-          if (Sfx() != nullptr) Sfx()->PlaySFXGameoverMenuIn();
-          gameoverUI = OVER_UI::EARN_COIN_UI;
-          n = 0;
-          countAudioF = 0;
-          SetLabel(resultVazirKillLabel, "%d", logic->killingScore);
-          KillingScoreBadgeControl();
-        }
+        if (CountUp(logic->killingScore, n, kKillStep, resultVazirKillLabel)) break;
+        EndRow(OVER_UI::EARN_COIN_UI);
+        n = 0;
+        SetLabel(resultVazirKillLabel, "%d", logic->killingScore);
+        KillingScoreBadgeControl();
         break;
       case OVER_UI::EARN_COIN_UI:
-        if (logic->earnCoin >= n) {
-          SetLabel(resultEarnCoinLabel, "%d", n);
-          n += kCoinStep;
-          Tick();
-        } else {
-          if (Sfx() != nullptr) Sfx()->PlaySFXGameoverMenuIn();
-          gameoverUI = OVER_UI::Final_Score;
-          n = 0;
-          countAudioF = 0;
-          SetLabel(resultEarnCoinLabel, "%d", logic->earnCoin);
-        }
+        if (CountUp(logic->earnCoin, n, kCoinStep, resultEarnCoinLabel)) break;
+        EndRow(OVER_UI::Final_Score);
+        n = 0;
+        SetLabel(resultEarnCoinLabel, "%d", logic->earnCoin);
         break;
       case OVER_UI::Final_Score: {
         int r = GameUIControl::GetGameScore(logic->distance, logic->killingScore);
-        if (r >= n) {
-          SetLabel(resultScorePointLabel, "%d", n);
-          n += kScoreStep;
-          Tick();
-          break;
-        }
+        if (CountUp(r, n, kScoreStep, resultScorePointLabel)) break;
         if (Sfx() != nullptr) Sfx()->PlaySFXGameoverMenuIn();
         if (HasScoreUpgrade()) {
           SetLabel(resultScorePointLabel, "%d", r);
@@ -233,15 +228,19 @@ Coroutine ResultPanel::ResultSequence() {
         continue;
       }
       case OVER_UI::SHOW_BUTTON:
-        if (Sfx() != nullptr) Sfx()->PlaySFXGameoverMenuIn();
-        countAudioF = 0;
-        if (resultRetryBtn != nullptr) Show(resultRetryBtn->gameObject(), true);
-        if (resultHomeBtn != nullptr) Show(resultHomeBtn->gameObject(), true);
-        gameoverUI = OVER_UI::DIS_UI;
+        ShowButtons();
         co_return;
     }
     co_await WaitFixed();
   }
+}
+
+void ResultPanel::ShowButtons() {
+  if (Sfx() != nullptr) Sfx()->PlaySFXGameoverMenuIn();
+  countAudioF = 0;
+  if (resultRetryBtn != nullptr) Show(resultRetryBtn->gameObject(), true);
+  if (resultHomeBtn != nullptr) Show(resultHomeBtn->gameObject(), true);
+  gameoverUI = OVER_UI::DIS_UI;
 }
 
 void ResultPanel::GameOverUISkip() {

@@ -60,6 +60,11 @@ class ResultPanel : public Component {
   void SendResults();
   // The count-up beep: every 0.05 s of fixed steps.
   void Tick();
+  // One count-up step of a row; false once the counter has passed the value.
+  bool CountUp(float value, float& counter, float step, Text* label);
+  bool CountUp(int value, int& counter, int step, Text* label);
+  void EndRow(OVER_UI next);
+  void ShowButtons();
   Coroutine ResultSequence();
   Coroutine ScoreBonusSequence(int r);
 

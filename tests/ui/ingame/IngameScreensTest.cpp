@@ -354,4 +354,17 @@ TEST_F(IngameScreensTest, ABackKeyDuringTheResumeCountDownDoesNotSpeedItUp) {
   Seconds(0.7f);
   EXPECT_EQ(logic->gamestate, GameState::Play);
 }
+TEST_F(IngameScreensTest, TheDistanceRowCountsUpInStepsOfFivePointOneThenShowsTheExactValue) {
+  EndRun(20, 0, 0);
+  std::vector<std::string> shown;
+  ASSERT_TRUE(FramesUntil([&] {
+    const std::string& t = Result().resultDirectionLabel->text;
+    if (!t.empty() && (shown.empty() || shown.back() != t)) shown.push_back(t);
+    return On(Result().resultVazirKillObject);
+  }, 600));
+  EXPECT_EQ(shown, (std::vector<std::string>{"0.0m", "5.1m", "10.2m", "15.3m", "20.0m"}));
+  UntilButtons();
+  EXPECT_GT(PlayedCount("AudioAssets/SFX/sfx_beep"), 0);
+  EXPECT_EQ(PlayedCount("AudioAssets/SFX/sfx_gameover_in"), 1);
+}
 }  // namespace
