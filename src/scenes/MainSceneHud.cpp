@@ -23,7 +23,7 @@
 namespace {
 using Box = UiFactory::Box;
 
-constexpr int kHudSortingOrder = 50;
+constexpr int kHudSortingOrder = 5;  // under the menus, which lie over a run only when they are shown
 constexpr float kComboBarMax = 1.5f;
 constexpr float kFeverBarMax = 99.0f;
 constexpr float kBonusBarMax = 10.0f;

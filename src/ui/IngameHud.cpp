@@ -510,6 +510,11 @@ void IngameHud::HideIngameUI() {
   Show(killingScoreNewBadge, false);
   Show(lowEffectObject, false);
   if (feverBar != nullptr) Show(feverBar->gameObject(), false);
+  // Nothing of a run that was left stays over the menus.
+  for (GameObject* go : {boostBackground, hitBackground, rageFeverCutObject, bonusEffectPannel, playerspeechObject,
+                         pauseInfoPannel})
+    Show(go, false);
+  if (distanceEffect != nullptr) Show(distanceEffect->gameObject(), false);
 }
 
 void IngameHud::ShowStartDialogUI() { Show(startPannel, true); }
