@@ -24,6 +24,8 @@
 #include "storage/GameRecordManager.h"
 #include "storage/Inventory.h"
 #include "storage/Localization.h"
+#include "ui/ResultPanel.h"
+#include "ui/StageUnlockPannelEvent.h"
 #include "ui/UiSwitch.h"
 #include "ui/UpgradeMenu.h"
 
@@ -68,6 +70,9 @@ void GameUIControl::OnDestroy() {
 
 void GameUIControl::Start() {
   if (startMenu == nullptr) return;  // a scene without the menus (the run alone)
+  // The results screen builds the stage-unlock panel; its animation events are the menus'.
+  if (resultPanel != nullptr && stageUnlockPannel == nullptr) stageUnlockPannel = resultPanel->stageUnlockPannel;
+  StageUnlockPannelEvent::Attach(stageUnlockPannel);
   UpdateCurrency();
   ChangeMenu(OpenMenu::Home);
   if (ControlLogic::instance != nullptr) ControlLogic::instance->ChangeMap();

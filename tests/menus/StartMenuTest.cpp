@@ -190,3 +190,18 @@ TEST_F(StartMenuTest, APausedRunGoesHomeToTheMenusAndTheBackKeyQuitsThere) {
   EXPECT_TRUE(engine_->quitRequested());
 }
 }  // namespace
+
+namespace {
+TEST_F(StartMenuTest, TheStageUnlockPanelPlaysItsFourSoundsEachTimeItShows) {
+  OpenMenus();
+  ASSERT_NE(ui->stageUnlockPannel, nullptr);
+  for (int shown = 1; shown <= 2; ++shown) {
+    ui->stageUnlockPannel->SetActive(true);
+    Seconds(2);
+    for (const char* sfx : {"sfx_locker_prev", "sfx_locker", "sfx_locker_shake", "sfx_stage_unlock_done"})
+      EXPECT_EQ(Sfx(sfx), shown) << sfx;
+    ui->stageUnlockPannel->SetActive(false);
+    Frames(1);
+  }
+}
+}  // namespace
