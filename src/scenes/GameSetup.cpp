@@ -14,6 +14,8 @@
 #include "platform/store/LocalStoreService.h"
 #include "progression/ProgressionCatalogueJson.h"
 #include "run/RunAutopilot.h"
+#include "run/Environment.h"
+#include "scenes/IntroScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/StateDump.h"
 #include "services/ServicesDump.h"
@@ -27,9 +29,9 @@ std::vector<std::unique_ptr<RunAutopilot>> autopilots;
 
 namespace GameSetup {
 int RegisterScenes() {
-  SceneManager::Register(1, "Main", &MainScene::Build);
-  // The main scene comes first until the intro scene exists.
-  return 1;
+  SceneManager::Register(Environment::START_SCENE_NUMBER, "Intro", &IntroScene::Build);
+  SceneManager::Register(Environment::MAIN_SCENE_NUMBER, "Main", &MainScene::Build);
+  return Environment::START_SCENE_NUMBER;
 }
 
 void WriteDumpSections(JsonWriter& json) {

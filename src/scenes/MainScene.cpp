@@ -1,7 +1,5 @@
 #include "scenes/MainScene.h"
 
-#include "audio/AudioMasterManager.h"
-#include "audio/AudioSFXManager.h"
 #include "effects/EffectController.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
@@ -12,9 +10,9 @@
 #include "run/ControlManager.h"
 #include "run/Environment.h"
 #include "run/Pet.h"
-#include "services/GameAdManager.h"
-#include "services/GameFirebaseManager.h"
-#include "services/GameGpgsManager.h"
+#include "scenes/IntroScene.h"
+#include "scenes/MainSceneHud.h"
+#include "scenes/MainSceneMenus.h"
 #include "services/IAPManager.h"
 #include "ui/GameUIControl.h"
 #include "world/FloorControl.h"
@@ -75,26 +73,15 @@ void BuildPet(GameObject* player) {
   pet->imageRender = sprite;
 }
 
-// Managers that the intro scene will create and keep; a second copy removes itself.
-void BuildManagers() {
-  GameObject::Create("AudioMasterManager")->AddComponent<AudioMasterManager>();
-  GameObject::Create("AudioSFXManager")->AddComponent<AudioSFXManager>();
-  GameObject::Create("GameAdManager")->AddComponent<GameAdManager>();
-  GameObject::Create("GameFirebaseManager")->AddComponent<GameFirebaseManager>();
-  GameObject::Create("GameGpgsManager")->AddComponent<GameGpgsManager>();
-}
-
-// The store seller sits on the start menu's shop tab.
-void BuildShopTab() {
-  // TODO(#8): this object becomes GameUIControl.shopMenu, with the shop entries in shopItemObjects.
-  GameObject::Create("shopMenu")->AddComponent<IAPManager>();
-}
 }  // namespace
 
 namespace MainScene {
 void Build(Scene& /*scene*/) {
-  BuildManagers();
-  BuildShopTab();
+  // The intro scene creates these; started directly (tests, scripts) the main scene makes its own.
+  IntroScene::BuildPersistentManagers();
+  // The store seller lives with the main scene and stays switched on while the shop tab is
+  // hidden, so the store is ready by the time the player opens it.
+  GameObject::Create("IAPManager")->AddComponent<IAPManager>();
   GameObject* camera = BuildCamera();
   GameObject* logicObject = GameObject::Create("ControlLogic");
   auto* logic = logicObject->AddComponent<ControlLogic>();
@@ -108,6 +95,8 @@ void Build(Scene& /*scene*/) {
   GameObject::Create("MemoryPool")->AddComponent<MemoryPool>();
   GameObject::Create("EffectController")->AddComponent<EffectController>();
   logic->canvasUI = GameObject::Create("canvasUI")->AddComponent<GameUIControl>();
+  MainSceneMenus::Build(*logic->canvasUI);
+  MainSceneHud::Build(*logic->canvasUI);
 
   // After the player's movement in each fixed step, so the camera and pet follow this step.
   auto* shake = GameObject::Create("cameraShakeControler")->AddComponent<CameraShakeLogic>();
@@ -115,7 +104,7 @@ void Build(Scene& /*scene*/) {
   logic->cameraShakeControler = shake;
   BuildPet(player);
 
-  // The run shows at once until the menus exist: a touch starts it.
-  Environment::Instance().currentView = Environment::GameScreen::Ingame;
+  // The scene opens on the menus; the stage select's start button enters the run.
+  Environment::Instance().currentView = Environment::GameScreen::MenuUI;
 }
 }  // namespace MainScene

@@ -206,3 +206,4 @@ void GameAdManager::HideBanner() {
   Ads().Destroy(bannerAds);
   bannerAds = AdService::kNoAd;
 }
+

@@ -20,7 +20,7 @@
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 13045921400097412561ull;
+constexpr uint64_t kRecordedHash = 8811027055655739112ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;
@@ -47,13 +47,15 @@ std::string RunSession(const std::string& tag) {
   Inventory::ResetForTests();
   GameRecordManager::ResetForTests();
   const std::string script = dir + ".script";
-  std::ofstream(script) << "0.5 down 540 1500\n0.6 move 700 1500\n0.8 move 300 1500\n1.0 up\n"
-                           "2.0 down 540 900\n2.1 up\n3.0 pause-app\n3.5 resume-app\n";
+  // Through the intro and the stage select into a run, then play it.
+  std::ofstream(script) << "0.1 click startButton\n0.2 click OnClickStageSelectOpen\n0.3 click stageSelectButton\n"
+                           "4.5 down 540 1500\n4.6 move 700 1500\n4.8 move 300 1500\n5.0 up\n"
+                           "6.0 down 540 900\n6.1 up\n7.0 pause-app\n7.5 resume-app\n";
   Options o;
   std::string error;
   const std::string dump = dir + ".json";
   EXPECT_TRUE(ParseCommandLine({"--headless", "--seed", "7", "--clock", "2026-12-23 09:00:00", "--data-dir", dir,
-                                "--script", script, "--seconds", "8", "--dump", dump},
+                                "--script", script, "--seconds", "12", "--dump", dump},
                                o, error))
       << error;
   HeadlessBackend backend;

@@ -1,5 +1,6 @@
 // The run as the command line's --dump and --trace show it: every counter and flag, the
 // player's place and speed and the stage, and the two views at the top level.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,8 +24,13 @@ TEST_F(RunDumpTest, AnAutopilotRunDumpsAndTracesTheRun) {
   const std::string trace = ::testing::TempDir() + "uprush_run_trace.jsonl";
   Options o;
   std::string error;
-  ASSERT_TRUE(ParseCommandLine({"--headless", "--autopilot", "--seed", "9", "--seconds", "6", "--data-dir",
-                                ::testing::TempDir() + "uprush_run_dump_data", "--dump", dump, "--trace", trace},
+  // The intro and the stage select lead into the run; the autopilot plays it.
+  const std::string script = ::testing::TempDir() + "uprush_run_dump.script";
+  std::ofstream(script) << "0.1 click startButton\n0.2 click OnClickStageSelectOpen\n0.3 click stageSelectButton\n";
+  std::filesystem::remove_all(::testing::TempDir() + "uprush_run_dump_data");
+  ASSERT_TRUE(ParseCommandLine({"--headless", "--autopilot", "--seed", "9", "--seconds", "9", "--data-dir",
+                                ::testing::TempDir() + "uprush_run_dump_data", "--script", script, "--dump", dump,
+                                "--trace", trace},
                                o, error))
       << error;
   HeadlessBackend backend;
@@ -44,7 +50,8 @@ TEST_F(RunDumpTest, AnAutopilotRunDumpsAndTracesTheRun) {
   const std::string t = Read(trace);
   int lines = 0;
   for (char ch : t) lines += ch == '\n';
-  EXPECT_EQ(lines, 300) << "one line per fixed step";
-  EXPECT_NE(t.find(R"({"step":1,"time":0.02,"run":{"gamestate":"Init")"), std::string::npos) << t.substr(0, 300);
+  EXPECT_EQ(lines, 450) << "one line per fixed step";
+  EXPECT_NE(t.find(R"({"step":1,"time":0.02,"run":null)"), std::string::npos) << t.substr(0, 300);
+  EXPECT_NE(t.find(R"("run":{"gamestate":"Init")"), std::string::npos) << "the run starts after the menus";
 }
 }  // namespace

@@ -49,8 +49,8 @@ TEST_F(RunMusicTest, EachMenuAndStageHasItsTrack) {
 TEST_F(RunMusicTest, AnEndedTrackStartsAgainAfterTheFrame) {
   LoadMainScene();
   backend_->ClearPlayed();
-  Seconds(2.5f);  // stand-in tracks last a second
-  EXPECT_EQ(TracksPlayed(), (Tracks{"default", "default"}));
+  Seconds(2.5f);  // stand-in tracks last a second; the run waiting for its first touch plays its stage
+  EXPECT_EQ(TracksPlayed(), (Tracks{"stage_1", "stage_1"}));
 }
 
 TEST_F(RunMusicTest, BonusTimeSwitchesToTheBonusTrackOnceAndBackAfterwards) {

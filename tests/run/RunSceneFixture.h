@@ -105,13 +105,17 @@ class RunSceneTest : public ::testing::Test {
     backend_ = std::make_unique<HeadlessBackend>();
     engine_ = std::make_unique<Engine>(*backend_);
     engine_->SetFixedStepHook(&RecordStep);
-    engine_->LoadSceneNow(GameSetup::RegisterScenes());
+    GameSetup::RegisterScenes();
+    engine_->LoadSceneNow(Environment::MAIN_SCENE_NUMBER);
     logic = ControlLogic::instance;
     ASSERT_NE(logic, nullptr);
     manager = Find("ControlManager")->GetComponent<ControlManager>();
     camera = Find("Main Camera");
     pet = Find("pet");
     ui = GameUIControl::instance;
+    Frames(1);
+    // The run starts where the stage select hands the screen over to it.
+    ui->AllCloseStartMenu();
     Frames(1);
   }
 

@@ -137,7 +137,7 @@ TEST_F(IAPManagerTest, PricesReadSensiblyBeforeTheStoreAnswersAndWhenItIsOffline
   for (const StoreBehaviour b : {StoreBehaviour::Ok, StoreBehaviour::Offline}) {
     LocalStoreService::SetBehaviour(b);
     LoadMainScene();  // the store answers a little later
-    shop = Find("shopMenu")->GetComponent<IAPManager>();
+    shop = Find("IAPManager")->GetComponent<IAPManager>();
     EXPECT_FALSE(shop->IsInitPurchasing());
     EXPECT_EQ(shop->GetPriceString(ItemType::IAP_DIA_100), IAPManager::kPriceUnknown);
     EXPECT_FALSE(shop->BuyProduct(ItemType::IAP_DIA_100));
@@ -158,7 +158,7 @@ TEST_F(IAPManagerTest, AShopMadeAgainByASceneLoadInitialisesAgainAndTheOldOneHea
   ReloadMainScene(2);
   EXPECT_FALSE(store->ConfirmShowing()) << "the dialog of a shop that is gone closes";
   Seconds(1);
-  IAPManager* again = Find("shopMenu")->GetComponent<IAPManager>();
+  IAPManager* again = Find("IAPManager")->GetComponent<IAPManager>();
   ASSERT_NE(again, nullptr);
   ASSERT_TRUE(again->IsInitPurchasing());
   ASSERT_TRUE(again->BuyProduct(ItemType::IAP_DIA_500));

@@ -42,12 +42,19 @@ TEST(ServicesCommandLine, ParsesTheStoreBehaviourAndRefusesUnknownOnes) {
 
 TEST(ServicesCommandLine, EachBehaviourRunsAndTheSessionsEventsReachTheFileAndTheDump) {
   const std::string base = ::testing::TempDir() + "uprush_services_" + std::to_string(::getpid());
+  // The quit events come from the run controller, so the session goes past the intro.
+  const std::string script = base + ".script";
+  std::ofstream(script) << "0.1 click startButton\n";
   for (const char* flags : {"--ads ok --store ok", "--ads slow --store offline", "--ads fail --store ok"}) {
     SCOPED_TRACE(flags);
     std::filesystem::remove_all(base);
     const std::string dump = base + ".json";
     std::string output;
-    ASSERT_EQ(RunBinary(std::string("--headless --seconds 2 ") + flags + " --data-dir " + base + " --dump " + dump, output), 0) << output;
+    ASSERT_EQ(RunBinary(std::string("--headless --seconds 6 --script ") + script + " " + flags + " --data-dir " + base +
+                            " --dump " + dump,
+                        output),
+              0)
+        << output;
     const std::string json = ReadText(dump);
     EXPECT_NE(json.find(R"("analytics":{"events":6,"recent":["D_0","ALL_PT","ALL_PC","ALL_USER_DIA","ALL_USER_GOLD","ALL_USER_REC"]})"),
               std::string::npos)

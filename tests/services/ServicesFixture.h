@@ -50,7 +50,7 @@ class ServicesTest : public RunSceneTest {
     ads = GameAdManager::instance;
     adService = LocalAdService::instance;
     store = LocalStoreService::instance;
-    shop = Find("shopMenu")->GetComponent<IAPManager>();
+    shop = Find("IAPManager")->GetComponent<IAPManager>();
     ASSERT_NE(ads, nullptr);
     ASSERT_NE(adService, nullptr);
     ASSERT_NE(store, nullptr);

@@ -1,0 +1,430 @@
+#include "scenes/MainSceneHud.h"
+
+#include <string>
+
+#include "effects/EffectKeyholeControl.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "ui/DistanceOver.h"
+#include "ui/GameUIControl.h"
+#include "ui/IngameHud.h"
+#include "ui/PausePanel.h"
+#include "ui/ResultPanel.h"
+#include "ui/RevivePanel.h"
+#include "ui/ShopPurchaseButton.h"
+
+namespace {
+using Box = UiFactory::Box;
+
+constexpr int kHudSortingOrder = 5;  // under the menus, which lie over a run only when they are shown
+constexpr float kComboBarMax = 1.5f;
+constexpr float kFeverBarMax = 99.0f;
+constexpr float kBonusBarMax = 10.0f;
+constexpr float kReviveBarMax = 5.5f;
+const Color kNavy = Color::Hex(0x1d2a4a);
+const Color kCream = Color::Hex(0x3b2a1a);
+const Color kDim{0, 0, 0, 0.62f};
+const Color kGold = Color::Hex(0xffd23f);
+
+const Sprite* Spr(const char* path) { return Resources::LoadSprite(path); }
+
+// The skin's nine-slice borders are part of the art; the loader leaves them at zero.
+const Sprite* Sliced(const char* path, float l, float b, float r, float t) {
+  const Sprite* s = Resources::LoadSprite(path);
+  if (s != nullptr) {
+    auto* m = const_cast<Sprite*>(s);
+    m->border[0] = l;
+    m->border[1] = b;
+    m->border[2] = r;
+    m->border[3] = t;
+  }
+  return s;
+}
+const Sprite* Panel() { return Sliced("UISprite/Panel/panel", 48, 48, 48, 48); }
+const Sprite* PanelDark() { return Sliced("UISprite/Panel/panel_dark", 48, 48, 48, 48); }
+const Sprite* Header() { return Sliced("UISprite/Panel/panel_header", 40, 40, 40, 40); }
+const Sprite* ButtonSprite(const char* name) {
+  return Sliced((std::string("UISprite/Button/") + name).c_str(), 48, 48, 48, 48);
+}
+const Sprite* BarFill(const char* n) {
+  return Sliced((std::string("Simple Pixel Gui #1/Pre made/Small elements/All elements/Big bar color ") + n).c_str(),
+                22, 0, 22, 0);
+}
+
+Transform* T(Component* c) { return &c->transform(); }
+Transform* T(GameObject* g) { return &g->transform(); }
+
+Image* Sliced9(Transform* parent, const char* name, const Box& box, const Sprite* s, Color c = Color::white()) {
+  Image* img = UiFactory::Picture(parent, name, box, s, c);
+  img->type = Image::Type::Sliced;
+  return img;
+}
+
+GameObject* Hidden(GameObject* go) {
+  go->SetActive(false);
+  return go;
+}
+
+// A bar with the skin's track behind a sprite fill.
+Slider* SkinBar(Transform* parent, const char* name, const Box& box, const Sprite* fill, float maxValue,
+                Image** fillImage = nullptr) {
+  Slider* bar = UiFactory::Bar(parent, name, box, Color::white(), Color::white(), maxValue);
+  auto* back = bar->gameObject()->GetComponent<Image>();
+  back->sprite = Sliced("UISprite/Bar/bar_bg", 22, 0, 22, 0);
+  back->type = Image::Type::Sliced;
+  auto* f = bar->fillRect->gameObject()->GetComponent<Image>();
+  f->sprite = fill;
+  f->type = Image::Type::Sliced;
+  if (fillImage != nullptr) *fillImage = f;
+  return bar;
+}
+
+Button* MakeButton(Transform* parent, const char* name, const Box& box, const char* label, float size,
+                   const char* sprite, std::function<void()> onClick) {
+  Button* b = UiFactory::ButtonWithLabel(parent, name, box, label, size, ButtonSprite(sprite), std::move(onClick));
+  b->gameObject()->GetComponent<Image>()->type = Image::Type::Sliced;
+  if (Text* t = b->transform().GetChild(0)->gameObject()->GetComponent<Text>()) t->bold = true;
+  return b;
+}
+
+// A counter at the top: a dark pill with an icon and a number.
+GameObject* Counter(Transform* parent, const char* name, const char* labelName, Vector2 pos, float width,
+                    const char* icon, Text** label) {
+  Image* pill = Sliced9(parent, name, Box::At(pos, {width, 104}, {0, 1}), PanelDark());
+  UiFactory::Picture(T(pill), "icon", Box::At({52, 0}, {76, 76}, {0, 0.5f}), Spr(icon));
+  *label = UiFactory::Label(T(pill), labelName, Box::Stretch(), "0", 50, TextAlign::MiddleRight);
+  (*label)->rectTransform()->sizeDelta = {-130, 0};
+  (*label)->rectTransform()->anchoredPosition = {40, 0};
+  (*label)->bold = true;
+  return pill->gameObject();
+}
+
+GameObject* Badge(Transform* parent, const char* name, Vector2 pos) {
+  return Hidden(UiFactory::Picture(parent, name, Box::At(pos, {96, 48}), Spr("UISprite/Badge/new"))->gameObject());
+}
+
+GameObject* FullScreen(Transform* parent, const char* name, const char* sprite, Color c = Color::white()) {
+  Image* img = UiFactory::Panel(parent, name, {0, 0}, {1, 1}, c, nullptr);
+  img->sprite = Spr(sprite);
+  img->type = Image::Type::Simple;
+  img->raycastTarget = false;
+  return Hidden(img->gameObject());
+}
+
+void BuildTopBar(Transform* root, IngameHud& h, GameUIControl& ui) {
+  h.directionUI = Counter(root, "directionUI", "directionLabel", {30 + 190, -90}, 380, "UISprite/Icons/distance",
+                          &h.directionLabel);
+  h.directionUI->GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+  h.scoreUI = Counter(root, "scoreUI", "scoreLabel", {440 + 130, -90}, 260, "UISprite/Icons/kill", &h.scoreLabel);
+  h.earnCoinUI =
+      Counter(root, "earnCoinUI", "earnCoinLabel", {730 + 100, -90}, 200, "UISprite/Icons/gold", &h.earnCoinLabel);
+  h.distanceNewBadge = Badge(T(h.directionUI), "distanceNewBadge", {150, 52});
+  h.killingScoreNewBadge = Badge(T(h.scoreUI), "killingScoreNewBadge", {90, 52});
+  // The pause button sits in the top-right corner, big enough for a thumb.
+  Button* pause = MakeButton(root, "pauseButton", Box::At({-80, -90}, {124, 124}, {1, 1}), "", 10, "button_blue",
+                             [&ui] { ui.OnClickPauseOpenButton(); });
+  UiFactory::Picture(T(pause), "icon", Box::At({0, 0}, {84, 84}), Spr("UISprite/Icons/pause"))->raycastTarget = false;
+  h.pauseButton = pause;
+}
+
+void BuildBars(Transform* root, IngameHud& h) {
+  RectTransform* life = UiFactory::Node(root, "lifeSliderObject", Box::At({20, -205}, {820, 70}, {0.5f, 1}));
+  h.lifeSliderObject = life->gameObject();
+  h.lifeSliderAnimator = h.lifeSliderObject->AddComponent<Animator>();
+  h.hpTimer = SkinBar(T(life), "hpTimer", Box::Stretch(), BarFill("01"), 50);
+  h.hpTimer->GetComponent<RectTransform>()->sizeDelta = {-90, -14};
+  h.hpTimer->GetComponent<RectTransform>()->anchoredPosition = {45, 0};
+  h.sliderRed = BarFill("01");
+  h.sliderBlue = BarFill("02");
+  h.sliderGreen = BarFill("03");
+  h.sliderYellow = BarFill("04");
+  h.heartSprite = Spr("UISprite/Icons/heart");
+  h.heartBeatSprite = Spr("UISprite/Icons/heart_beat");
+  h.heartEmptySprite = Spr("UISprite/Icons/heart_empty");
+  h.lifeIcon = UiFactory::Picture(T(life), "lifeIcon", Box::At({40, 0}, {96, 96}, {0, 0.5f}), h.heartSprite);
+
+  RectTransform* bonus = UiFactory::Node(root, "bonusObject", Box::At({0, -205}, {820, 70}, {0.5f, 1}));
+  h.bonusObject = Hidden(bonus->gameObject());
+  h.bonusSlider = SkinBar(T(bonus), "bonusSlider", Box::Stretch(), BarFill("02"), kBonusBarMax);
+  UiFactory::Label(T(bonus), "bonusLabel", Box::Stretch(), "BONUS TIME", 40)->bold = true;
+
+  h.feverBar = SkinBar(root, "feverBar", Box::At({45, -272}, {730, 36}, {0.5f, 1}), BarFill("04"), kFeverBarMax,
+                       &h.feverBarImage);
+  UiFactory::Label(T(h.feverBar), "feverTitle", Box::At({-70, 0}, {120, 40}, {0, 0.5f}), "FEVER", 30,
+                   TextAlign::MiddleLeft, kGold)
+      ->bold = true;
+}
+
+void BuildLetters(Transform* root, IngameHud& h) {
+  RectTransform* parent = UiFactory::Node(root, "bonusParent", Box::At({0, -355}, {460, 84}, {0.5f, 1}));
+  h.bonusParent = parent->gameObject();
+  const char* names[] = {"B", "O", "N", "U", "S"};
+  for (size_t i = 0; i < 5; ++i) {
+    const std::string lit = std::string("Prefabs/Item/Alphabet/") + names[i];
+    h.bonusImageRender[i] = Spr(lit.c_str());
+    h.bonusImageDim[i] = Spr((lit + "_dim").c_str());
+    h.alphabetImage[i] = UiFactory::Picture(T(parent), (std::string("alphabetImage") + names[i]).c_str(),
+                                            Box::At({-184.0f + 92.0f * static_cast<float>(i), 0}, {80, 80}),
+                                            h.bonusImageDim[i]);
+  }
+}
+
+void BuildCombo(Transform* root, IngameHud& h) {
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string path = "Sprites/Effect/combo_" + std::to_string(i);
+    Image* e = UiFactory::Picture(root, ("comboEffect" + std::to_string(i)).c_str(),
+                                  Box::At({-260.0f + 170.0f * static_cast<float>(i), 300}, {256, 256}),
+                                  Spr(path.c_str()));
+    e->raycastTarget = false;
+    h.comboEffect[i] = Hidden(e->gameObject());
+  }
+  Image* pill = Sliced9(root, "comboObject", Box::At({0, 330}, {440, 130}), Sliced("UISprite/Banner/combo", 56, 56, 56, 56));
+  pill->raycastTarget = false;
+  h.comboObject = Hidden(pill->gameObject());
+  h.comboLabel = UiFactory::Label(T(pill), "comboLabel", Box::At({0, 12}, {420, 80}), "COMBO 0", 56);
+  h.comboLabel->bold = true;
+  h.comboBar = SkinBar(T(pill), "comboBar", Box::At({0, -40}, {340, 26}), BarFill("02"), kComboBarMax, &h.comboBarImage);
+}
+
+void BuildMessages(Transform* root, IngameHud& h) {
+  // The speech bubble floats over the runner, who runs low on the screen.
+  Image* bubble = UiFactory::Picture(root, "playerspeechObject", Box::At({540, 760}, {460, 200}, {0, 0}),
+                                     Sliced("UISprite/Bubble/speech_body", 44, 44, 44, 44));
+  bubble->type = Image::Type::Sliced;
+  bubble->raycastTarget = false;
+  bubble->rectTransform()->pivot = {0.5f, 0};
+  UiFactory::Picture(T(bubble), "tail", Box::At({0, -30}, {48, 44}, {0.5f, 0}), Spr("UISprite/Bubble/speech_tail"));
+  h.speechLabel = UiFactory::Label(T(bubble), "speechLabel", Box::Stretch(), "", 40, TextAlign::MiddleCenter,
+                                   Color{0, 0, 0, 1});
+  h.speechLabel->rectTransform()->sizeDelta = {-40, -20};
+  h.playerspeechObject = Hidden(bubble->gameObject());
+
+  Image* dialog = Sliced9(root, "startDialogPannel", Box::At({0, -470}, {900, 130}, {0.5f, 1}), PanelDark());
+  dialog->raycastTarget = false;
+  h.startDialogLabel = UiFactory::Label(T(dialog), "startDialogLabel", Box::Stretch(), "", 44);
+  h.startDialogPannel = Hidden(dialog->gameObject());
+
+  Image* info = Sliced9(root, "pauseInfoPannel", Box::At({0, 120}, {700, 110}), PanelDark());
+  UiFactory::Label(T(info), "pauseInfoLabel", Box::Stretch(), "곧 다시 달립니다!", 44, TextAlign::MiddleCenter, kGold);
+  h.pauseInfoPannel = Hidden(info->gameObject());
+
+  Image* banner = UiFactory::Picture(root, "distanceEffect", Box::At({0, -620}, {720, 160}, {0.5f, 1}),
+                                     Spr("UISprite/Banner/distance"));
+  banner->raycastTarget = false;
+  h.distanceEffect = banner->gameObject()->AddComponent<DistanceOver>();
+  h.distanceEffect->label = UiFactory::Label(T(banner), "distanceLabel", Box::At({0, 8}, {600, 90}), "", 60);
+  h.distanceEffect->label->bold = true;
+  Hidden(banner->gameObject());
+
+  Image* bonus = Sliced9(root, "bonusEffectPannel", Box::At({0, 200}, {860, 200}), Header(), kGold);
+  UiFactory::Label(T(bonus), "bonusEffectLabel", Box::Stretch(), "BONUS TIME!", 88, TextAlign::MiddleCenter,
+                   Color::Hex(0x7a2e00))
+      ->bold = true;
+  h.bonusEffectPannel = Hidden(bonus->gameObject());
+
+  Image* fever = UiFactory::Picture(root, "rageFeverCutObject", Box::At({0, 150}, {1080, 360}), Spr("Sprites/Effect/fever_cut"));
+  fever->raycastTarget = false;
+  h.rageFeverCutObject = Hidden(fever->gameObject());
+}
+
+void BuildStartPanel(Transform* root, IngameHud& h) {
+  RectTransform* panel = UiFactory::Node(root, "startPannel", Box::At({0, 880}, {900, 360}, {0.5f, 0}));
+  h.startPannel = panel->gameObject();
+  Text* hint = UiFactory::Label(T(panel), "startHint", Box::At({0, 100}, {900, 100}), "화면을 터치해서 출발!", 60,
+                                TextAlign::MiddleCenter, kGold);
+  hint->bold = true;
+  UiFactory::Label(T(panel), "steerHint", Box::At({0, 20}, {900, 60}), "좌우로 드래그해서 인싸를 잡자", 38);
+  Image* hand = UiFactory::Picture(T(panel), "cursorImage", Box::At({0, -90}, {140, 140}), Spr("UISprite/Icons/hand"));
+  hand->raycastTarget = false;
+  h.cursorImage = hand->gameObject();
+}
+
+void BuildHud(Transform* root, IngameHud& h, GameUIControl& ui) {
+  h.boostBackground = FullScreen(root, "boostBackground", "Sprites/Effect/boost_bg");
+  h.hitBackground = FullScreen(root, "hitBackground", "Sprites/Effect/hit_bg");
+  h.lowEffectObject = FullScreen(root, "lowEffectObject", "Sprites/Effect/lowhp_bg");
+  BuildStartPanel(root, h);
+  BuildMessages(root, h);
+  BuildCombo(root, h);
+  BuildBars(root, h);
+  BuildLetters(root, h);
+  BuildTopBar(root, h, ui);
+}
+
+// ---------------------------------------------------------------- revive
+
+Image* Dialog(Transform* root, const char* name, Vector2 size, const char* title) {
+  Image* dim = UiFactory::Panel(root, name, {0, 0}, {1, 1}, kDim, Spr("UISprite/Panel/dim"));
+  dim->type = Image::Type::Simple;
+  Image* panel = Sliced9(T(dim), "panel", Box::At({0, 0}, size), Panel());
+  Image* header = Sliced9(T(panel), "header", Box::At({0, -20}, {size.x - 80, 110}, {0.5f, 1}), Header());
+  UiFactory::Label(T(header), "title", Box::Stretch(), title, 54)->bold = true;
+  Hidden(dim->gameObject());
+  return panel;
+}
+
+void BuildRevive(Transform* root, RevivePanel& r) {
+  Image* panel = Dialog(root, "revivePannel", {900, 1000}, "이어서 달릴까요?");
+  r.revivePannel = panel->transform().parent()->gameObject();
+  Transform* p = T(panel);
+  UiFactory::Picture(p, "reviveRunner", Box::At({0, 210}, {240, 240}), Spr("Sprites/Player/revive_0"));
+  r.reviveTimeLabel = UiFactory::Label(p, "reviveTimeLabel", Box::At({0, 30}, {300, 130}), "5", 120,
+                                       TextAlign::MiddleCenter, kCream);
+  r.reviveTimeLabel->bold = true;
+  r.reviveTimeSilderBar = SkinBar(p, "reviveTimeSilderBar", Box::At({0, -70}, {700, 44}), BarFill("01"), kReviveBarMax);
+  Button* ad = MakeButton(p, "OnClickReviveUseRewardVideoAds", Box::At({-180, -200}, {330, 140}), "광고 보고 부활", 40,
+                          "button_green", [&r] { r.OnClickReviveUseRewardVideoAds(); });
+  (void)ad;
+  Button* dia = MakeButton(p, "OnClickReviveUseDiamond", Box::At({180, -200}, {330, 140}), "     50 부활", 40,
+                           "button_blue", [&r] { r.OnClickReviveUseDiamond(); });
+  UiFactory::Picture(T(dia), "crystal", Box::At({-100, 0}, {64, 64}), Spr("UISprite/Icons/crystal"))->raycastTarget =
+      false;
+  MakeButton(p, "OnClickExitRevivePannel", Box::At({0, -370}, {400, 120}), "그만하기", 40, "button_normal",
+             [&r] { r.OnClickExitRevivePannel(); });
+
+  Image* less = Dialog(root, "dialessPannel", {820, 620}, "다이아가 부족해요");
+  r.dialessPannel = less->transform().parent()->gameObject();
+  UiFactory::Label(T(less), "dialessLabel", Box::At({0, 60}, {700, 160}), "부활하려면 다이아 50개가 필요해요.\n상점에서 다이아를 구매할 수 있어요.",
+                   38, TextAlign::MiddleCenter, kCream);
+  MakeButton(T(less), "OnClickOpenIngamePurchaseDiaShop", Box::At({-170, -180}, {300, 120}), "상점 가기", 40,
+             "button_green", [&r] { r.OnClickOpenIngamePurchaseDiaShop(); });
+  MakeButton(T(less), "OnCloseDiaLessPannel", Box::At({170, -180}, {300, 120}), "닫기", 40, "button_normal",
+             [&r] { r.OnCloseDiaLessPannel(); });
+
+  Image* shop = Dialog(root, "ingameShopPannel", {900, 1100}, "다이아 상점");
+  r.ingameShopPannel = shop->transform().parent()->gameObject();
+  struct Pack {
+    ItemType type;
+    const char* label;
+    const char* sprite;
+  };
+  const Pack packs[] = {{ItemType::IAP_DIA_100, "다이아 100", "UISprite/Shop/dia_1"},
+                        {ItemType::IAP_DIA_500, "다이아 500", "UISprite/Shop/dia_2"},
+                        {ItemType::IAP_DIA_1000, "다이아 1000", "UISprite/Shop/dia_3"}};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 260 - 230.0f * static_cast<float>(i);
+    Image* row = Sliced9(T(shop), "pack", Box::At({0, y}, {780, 200}), PanelDark());
+    UiFactory::Picture(T(row), "icon", Box::At({100, 0}, {150, 150}, {0, 0.5f}), Spr(packs[i].sprite));
+    UiFactory::Label(T(row), "name", Box::At({330, 0}, {300, 80}, {0, 0.5f}), packs[i].label, 44)->bold = true;
+    // The same entry as the menu shop's: the pack goes to the store, which pays on delivery.
+    Button* buy = MakeButton(T(row), "OnClickPurchaseConsumeCurrency", Box::At({-130, 0}, {220, 110}, {1, 0.5f}), "",
+                             40, "button_green", {});
+    auto* entry = buy->gameObject()->AddComponent<ShopPurchaseButton>();
+    entry->itemType = packs[i].type;
+    entry->priceLabel = buy->transform().GetChild(0)->gameObject()->GetComponent<Text>();
+    buy->onClick.AddListener([entry, &r] {
+      r.OnClickIngamePurchaseDia();
+      entry->OnClickPurchaseConsumeCurrency();
+    });
+  }
+  MakeButton(T(shop), "OnCloseIngamePurchaseShop", Box::At({0, -430}, {360, 120}), "닫기", 40, "button_normal",
+             [&r] { r.OnCloseIngamePurchaseShop(); });
+
+  Image* anim = UiFactory::Picture(root, "reviveAnimationObject", Box::At({0, -200}, {512, 1024}),
+                                   Spr("Prefabs/Effect/MagicBuffBlue"));
+  anim->raycastTarget = false;
+  r.reviveAnimationObject = Hidden(anim->gameObject());
+}
+
+// ---------------------------------------------------------------- results
+
+GameObject* ResultRow(Transform* p, const char* name, const char* labelName, float y, const char* icon,
+                      const char* title, Text** label) {
+  Image* row = Sliced9(p, name, Box::At({0, y}, {800, 150}), PanelDark());
+  UiFactory::Picture(T(row), "icon", Box::At({80, 0}, {96, 96}, {0, 0.5f}), Spr(icon));
+  UiFactory::Label(T(row), "title", Box::At({150, 0}, {300, 80}, {0, 0.5f}), title, 42, TextAlign::MiddleLeft)
+      ->rectTransform()
+      ->pivot = {0, 0.5f};
+  *label = UiFactory::Label(T(row), labelName, Box::At({-40, 0}, {360, 100}, {1, 0.5f}), "", 60, TextAlign::MiddleRight,
+                            kGold);
+  (*label)->rectTransform()->pivot = {1, 0.5f};
+  (*label)->bold = true;
+  return Hidden(row->gameObject());
+}
+
+void BuildResults(Transform* root, ResultPanel& r) {
+  Image* panel = Dialog(root, "gameoverPannel", {940, 1400}, "GAME OVER");
+  r.gameoverPannel = panel->transform().parent()->gameObject();
+  Transform* p = T(panel);
+  r.resultDirectionObject = ResultRow(p, "resultDirectionObject", "resultDirectionLabel", 380, "UISprite/Icons/distance",
+                                      "이동 거리", &r.resultDirectionLabel);
+  r.resultVazirKillObject = ResultRow(p, "resultVazirKillObject", "resultVazirKillLabel", 210, "UISprite/Icons/kill",
+                                      "잡은 인싸", &r.resultVazirKillLabel);
+  r.resultEarnCoinObject = ResultRow(p, "resultEarnCoinObject", "resultEarnCoinLabel", 40, "UISprite/Icons/gold",
+                                     "획득 코인", &r.resultEarnCoinLabel);
+  r.resultScoreGameObject = ResultRow(p, "resultScoreGameObject", "resultScorePointLabel", -150,
+                                      "UISprite/Badge/best", "점수", &r.resultScorePointLabel);
+  r.resultScoreGameObject->GetComponent<RectTransform>()->sizeDelta = {800, 190};
+  r.resultDirNewBadge = Badge(T(r.resultDirectionObject), "resultDirNewBadge", {-20, 60});
+  r.resultKillNewBadge = Badge(T(r.resultVazirKillObject), "resultKillNewBadge", {-20, 60});
+  Image* skill = UiFactory::Picture(T(r.resultScoreGameObject), "resultSkillEffectObject", Box::At({-100, 70}, {90, 90}),
+                                    Spr("UISprite/Upgrade/score"));
+  r.resultSkillEffectObject = Hidden(skill->gameObject());
+  r.resultRetryBtn = MakeButton(p, "resultRetryBtn", Box::At({-200, -440}, {340, 150}), "다시하기", 48, "button_green",
+                                [&r] { r.OnClickGameOverRestartButton(); });
+  r.resultHomeBtn = MakeButton(p, "resultHomeBtn", Box::At({200, -440}, {340, 150}), "홈으로", 48, "button_normal",
+                               [&r] { r.OnClickGameOverHomeButton(); });
+  Hidden(r.resultRetryBtn->gameObject());
+  Hidden(r.resultHomeBtn->gameObject());
+
+  Image* unlock = Dialog(root, "stageUnlockPannel", {860, 1000}, "새 스테이지 오픈!");
+  r.stageUnlockPannel = unlock->transform().parent()->gameObject();
+  r.unlockMapIamge = UiFactory::Picture(T(unlock), "unlockMapIamge", Box::At({0, 90}, {480, 480}), nullptr);
+  r.unlockStageName = UiFactory::Label(T(unlock), "unlockStageName", Box::At({0, -220}, {760, 90}), "", 50,
+                                       TextAlign::MiddleCenter, kCream);
+  MakeButton(T(unlock), "OnCloseStageUnlcokPannel", Box::At({0, -370}, {340, 120}), "확인", 44, "button_green",
+             [&r] { r.OnCloseStageUnlcokPannel(); });
+}
+
+// ---------------------------------------------------------------- pause
+
+void BuildPause(Transform* root, PausePanel& pp) {
+  Image* panel = Dialog(root, "pausePannelUI", {900, 1100}, "일시 정지");
+  pp.pausePannelUI = panel->transform().parent()->gameObject();
+  Transform* p = T(panel);
+  pp.pauseCurrentStageText = UiFactory::Label(p, "pauseCurrentStageText", Box::At({0, 290}, {780, 90}), "", 52,
+                                              TextAlign::MiddleCenter, kCream);
+  pp.pauseCurrentStageText->bold = true;
+  pp.pauseCurrentGoalText = UiFactory::Label(p, "pauseCurrentGoalText", Box::At({0, 160}, {780, 140}), "", 40,
+                                             TextAlign::MiddleCenter, kCream);
+  pp.pauseExitButton = MakeButton(p, "pauseExitButton", Box::At({0, -20}, {560, 140}), "계속하기", 50, "button_green",
+                                  [&pp] { pp.OnClickPauseCloseButton(); });
+  pp.pauseRetryButton = MakeButton(p, "pauseRetryButton", Box::At({0, -190}, {560, 140}), "다시하기", 50,
+                                   "button_blue", [&pp] { pp.OnClickPauseRestartButton(); });
+  pp.pauseHomeButton = MakeButton(p, "pauseHomeButton", Box::At({0, -360}, {560, 140}), "홈으로", 50, "button_normal",
+                                  [&pp] { pp.OnClickPauseHomeButton(); });
+}
+}  // namespace
+
+namespace MainSceneHud {
+void Build(GameUIControl& ui) {
+  GameObject* root = UiFactory::CanvasRoot("IngameCanvas", kHudSortingOrder);
+  auto* hud = root->AddComponent<IngameHud>();
+  auto* revive = root->AddComponent<RevivePanel>();
+  auto* result = root->AddComponent<ResultPanel>();
+  auto* pause = root->AddComponent<PausePanel>();
+  Transform* t = &root->transform();
+  BuildHud(t, *hud, ui);
+  BuildRevive(t, *revive);
+  BuildResults(t, *result);
+  BuildPause(t, *pause);
+
+  GameObject* keyholeObject = GameObject::Create("keyholeEffectObject");
+  auto* keyhole = keyholeObject->AddComponent<EffectKeyholeControl>();
+  result->keyholeControl = keyhole;
+  pause->keyholeControl = keyhole;
+  ui.keyholeEffectObject = keyholeObject;
+
+  ui.ingameHud = hud;
+  ui.revivePanel = revive;
+  ui.resultPanel = result;
+  ui.pausePanel = pause;
+}
+}  // namespace MainSceneHud

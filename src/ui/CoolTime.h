@@ -1,0 +1,20 @@
+#pragma once
+// Reads the run core's stored cool-downs ("FR_GOLD", "FR_DIA", "OD_Up") as time left, and
+// formats a time left as a count-down ("mm:ss" or "hh:mm:ss").
+#include <string>
+
+class CoolTime {
+ public:
+  // Seconds until the stored end time; 0 or less when there is none, it cannot be read, or
+  // it has passed.
+  static double SecondsLeft(const std::string& code);
+  // The stored end time's text (empty when none).
+  static std::string EndTime(const std::string& code);
+  // Forgets the cool-down (start and end).
+  static void Clear(const std::string& code);
+  // True when the cool-down is over (or was never started).
+  static bool IsAvailable(const std::string& code);
+  // Writes the count-down into `out` (keeps its storage): minutes 00-59 and seconds, or
+  // hours from 00 as well.
+  static void Format(double seconds, bool withHours, std::string& out);
+};

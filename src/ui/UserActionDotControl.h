@@ -1,0 +1,28 @@
+#pragma once
+// The red dots on menu buttons that say something can be done: a free reward whose cool time
+// is over, an affordable upgrade, the ad-removal offer. Switched every frame in the menus.
+#include <string>
+
+#include "engine/Component.h"
+
+class GameObject;
+
+class UserActionDotControl : public Component {
+ public:
+  GameObject* bottomShopDot = nullptr;
+  GameObject* bottomUpgradeDot = nullptr;
+  GameObject* upgradeDot = nullptr;
+  GameObject* freeUpgradeDot = nullptr;
+  GameObject* leadAdbuttonDot = nullptr;
+  GameObject* freeDiaDot = nullptr;
+  GameObject* freeGoldDot = nullptr;
+
+  void Start() override { InitDots(); }
+  void Update() override;
+  void InitDots();
+  static bool IsAvaiableCoolTime(const std::string& key);
+  static bool IsAvailableUpgrade();
+  bool IsUpgradeAlert();
+  void IsShopAlert();
+  void DotAlertControl();
+};
