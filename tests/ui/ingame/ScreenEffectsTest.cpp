@@ -6,7 +6,9 @@
 
 #include "effects/EffectKeyholeControl.h"
 #include "effects/Keyhole.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/IngameHud.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "effects/ScreenEffects.h"
@@ -144,5 +146,16 @@ TEST_F(ScreenEffectsTest, BannersWithATinyDelayJoinOnePerFrameAndEndCoveringTheS
     EXPECT_FLOAT_EQ(banners[i]->anchoredPosition.x, 0);
     EXPECT_FLOAT_EQ(banners[i]->anchoredPosition.y, 480.0f * static_cast<float>(i));
   }
+}
+TEST_F(ScreenEffectsTest, ATransitionOnAnInactiveComponentIsRefusedAndBlocksNothing) {
+  LoadMainScene();
+  Button* hidden = ui->ingameHud->pauseButton;  // hidden until the run starts
+  ASSERT_FALSE(hidden->gameObject()->activeSelf());
+  ScreenEffects::Bars({0, 0, 0, 1}, 0.3f, 0.5f, hidden, true, true);
+  EXPECT_FALSE(ScreenEffects::effectActive);
+  ScreenEffects::Bars({0, 0, 0, 1}, 0.3f, 0.5f, logic, true, true);
+  EXPECT_TRUE(ScreenEffects::effectActive);
+  Seconds(0.5f);
+  EXPECT_FALSE(ScreenEffects::effectActive);
 }
 }  // namespace
