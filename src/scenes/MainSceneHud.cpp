@@ -62,15 +62,15 @@ const Sprite* BarFill(const char* n) {
 }
 
 // The life icon's "life": a steady heart, a beating one on the last few points, a broken one at 0.
+// Shared for the process, so its clips hold no sprites (the resource cache outlives no scene):
+// the icon shows its sprites on entering a state and on the beat's events.
 const AnimatorController& LifeIconController() {
   static const AnimatorController c = [] {
     AnimatorController a;
     a.AddParameter("life", AnimatorParameterType::Int, 50);
-    AnimationClip full{"full", {Resources::LoadSprite("UISprite/Icons/heart")}, 1, true, {}};
-    AnimationClip low{"low",
-                      {Resources::LoadSprite("UISprite/Icons/heart_beat"), Resources::LoadSprite("UISprite/Icons/heart")},
-                      kHeartBeatFps, true, {}};
-    AnimationClip empty{"empty", {Resources::LoadSprite("UISprite/Icons/heart_empty")}, 1, true, {}};
+    AnimationClip full{"full", {nullptr}, 1, true, {}};
+    AnimationClip low{"low", {nullptr, nullptr}, kHeartBeatFps, true, {{0, "beat"}, {1, "rest"}}};
+    AnimationClip empty{"empty", {nullptr}, 1, true, {}};
     const int f = a.AddState("full", full, StateEnd::Hold);
     const int l = a.AddState("low", low, StateEnd::Hold);
     const int e = a.AddState("empty", empty, StateEnd::Hold);
@@ -84,6 +84,20 @@ const AnimatorController& LifeIconController() {
     return a;
   }();
   return c;
+}
+
+Animator* LifeIcon(Image* heart) {
+  auto* a = heart->gameObject()->AddComponent<Animator>(&LifeIconController());
+  a->keepStateOnDisable = true;
+  const Sprite* full = Spr("UISprite/Icons/heart");
+  const Sprite* beat = Spr("UISprite/Icons/heart_beat");
+  const Sprite* empty = Spr("UISprite/Icons/heart_empty");
+  a->onStateEnter = [heart, full, empty](std::string_view state) {
+    if (state == "empty") heart->sprite = empty;
+    else heart->sprite = full;
+  };
+  a->onEvent = [heart, full, beat](std::string_view e) { heart->sprite = e == "beat" ? beat : full; };
+  return a;
 }
 
 Transform* T(Component* c) { return &c->transform(); }
@@ -174,9 +188,7 @@ void BuildBars(Transform* root, IngameHud& h) {
   h.sliderGreen = BarFill("03");
   h.sliderYellow = BarFill("04");
   Image* heart = UiFactory::Picture(T(life), "lifeIcon", Box::At({40, 0}, {96, 96}, {0, 0.5f}), Spr("UISprite/Icons/heart"));
-  h.lifeIcon = heart->gameObject()->AddComponent<Animator>(&LifeIconController());
-  h.lifeIcon->keepStateOnDisable = true;
-  h.lifeIcon->onSprite = [heart](const Sprite* s) { heart->sprite = s; };
+  h.lifeIcon = LifeIcon(heart);
 
   RectTransform* bonus = UiFactory::Node(root, "bonusObject", Box::At({0, -205}, {820, 70}, {0.5f, 1}));
   h.bonusObject = Hidden(bonus->gameObject());
