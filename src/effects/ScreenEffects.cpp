@@ -55,7 +55,9 @@ void ScreenEffects::Clear() {
 }
 
 bool ScreenEffects::Begin(Component* runOnInstance) {
-  if (effectActive || runOnInstance == nullptr) return false;
+  // A sequence cannot run on an inactive component, and a transition that never ends would
+  // refuse every later one.
+  if (effectActive || runOnInstance == nullptr || !runOnInstance->isActiveAndEnabled()) return false;
   currentlyRunningEffectOnInstance = runOnInstance;
   Initialise();
   Clear();

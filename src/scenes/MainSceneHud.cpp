@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,8 @@ constexpr float kComboBarMax = 1.5f;
 constexpr float kFeverBarMax = 99.0f;
 constexpr float kBonusBarMax = 10.0f;
 constexpr float kReviveBarMax = 5.5f;
+constexpr float kHeartBeatBelow = 10;  // a fifth of the starting health
+constexpr float kHeartBeatFps = 4;
 const Color kNavy = Color::Hex(0x1d2a4a);
 const Color kCream = Color::Hex(0x3b2a1a);
 const Color kDim{0, 0, 0, 0.62f};
@@ -56,6 +59,45 @@ const Sprite* ButtonSprite(const char* name) {
 const Sprite* BarFill(const char* n) {
   return Sliced((std::string("Simple Pixel Gui #1/Pre made/Small elements/All elements/Big bar color ") + n).c_str(),
                 22, 0, 22, 0);
+}
+
+// The life icon's "life": a steady heart, a beating one on the last few points, a broken one at 0.
+// Shared for the process, so its clips hold no sprites (the resource cache outlives no scene):
+// the icon shows its sprites on entering a state and on the beat's events.
+const AnimatorController& LifeIconController() {
+  static const AnimatorController c = [] {
+    AnimatorController a;
+    a.AddParameter("life", AnimatorParameterType::Int, 50);
+    AnimationClip full{"full", {nullptr}, 1, true, {}};
+    AnimationClip low{"low", {nullptr, nullptr}, kHeartBeatFps, true, {{0, "beat"}, {1, "rest"}}};
+    AnimationClip empty{"empty", {nullptr}, 1, true, {}};
+    const int f = a.AddState("full", full, StateEnd::Hold);
+    const int l = a.AddState("low", low, StateEnd::Hold);
+    const int e = a.AddState("empty", empty, StateEnd::Hold);
+    using C = AnimatorCondition;
+    a.AddTransition(f, l, {C::Less("life", kHeartBeatBelow), C::Greater("life", 0)});
+    a.AddTransition(f, e, {C::Less("life", 1)});
+    a.AddTransition(l, f, {C::Greater("life", kHeartBeatBelow - 0.5f)});
+    a.AddTransition(l, e, {C::Less("life", 1)});
+    a.AddTransition(e, f, {C::Greater("life", kHeartBeatBelow - 0.5f)});
+    a.AddTransition(e, l, {C::Less("life", kHeartBeatBelow), C::Greater("life", 0)});
+    return a;
+  }();
+  return c;
+}
+
+Animator* LifeIcon(Image* heart) {
+  auto* a = heart->gameObject()->AddComponent<Animator>(&LifeIconController());
+  a->keepStateOnDisable = true;
+  const Sprite* full = Spr("UISprite/Icons/heart");
+  const Sprite* beat = Spr("UISprite/Icons/heart_beat");
+  const Sprite* empty = Spr("UISprite/Icons/heart_empty");
+  a->onStateEnter = [heart, full, empty](std::string_view state) {
+    if (state == "empty") heart->sprite = empty;
+    else heart->sprite = full;
+  };
+  a->onEvent = [heart, full, beat](std::string_view e) { heart->sprite = e == "beat" ? beat : full; };
+  return a;
 }
 
 Transform* T(Component* c) { return &c->transform(); }
@@ -145,10 +187,8 @@ void BuildBars(Transform* root, IngameHud& h) {
   h.sliderBlue = BarFill("02");
   h.sliderGreen = BarFill("03");
   h.sliderYellow = BarFill("04");
-  h.heartSprite = Spr("UISprite/Icons/heart");
-  h.heartBeatSprite = Spr("UISprite/Icons/heart_beat");
-  h.heartEmptySprite = Spr("UISprite/Icons/heart_empty");
-  h.lifeIcon = UiFactory::Picture(T(life), "lifeIcon", Box::At({40, 0}, {96, 96}, {0, 0.5f}), h.heartSprite);
+  Image* heart = UiFactory::Picture(T(life), "lifeIcon", Box::At({40, 0}, {96, 96}, {0, 0.5f}), Spr("UISprite/Icons/heart"));
+  h.lifeIcon = LifeIcon(heart);
 
   RectTransform* bonus = UiFactory::Node(root, "bonusObject", Box::At({0, -205}, {820, 70}, {0.5f, 1}));
   h.bonusObject = Hidden(bonus->gameObject());

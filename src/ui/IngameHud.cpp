@@ -265,11 +265,7 @@ void IngameHud::IngamePlayerHpBarControl() {
     hpTimer->maxValue = static_cast<float>(maxHp);
     hpTimer->SetValue(static_cast<float>(hp));
   }
-  // The life icon shows the heart's state for the health left.
-  if (lifeIcon != nullptr) {
-    const Sprite* s = hp <= 0 ? heartEmptySprite : (hp < kLowHpShare * maxHp ? heartBeatSprite : heartSprite);
-    if (s != nullptr) lifeIcon->sprite = s;
-  }
+  if (lifeIcon != nullptr) lifeIcon->SetInteger("life", hp);
   const float share = static_cast<float>(hp) / static_cast<float>(maxHp);
   if (share >= kAnimatorOffFrom && share <= kAnimatorOffTo && lifeSliderAnimator != nullptr &&
       lifeSliderAnimator->enabled())

@@ -34,7 +34,7 @@ class IngameHud : public Component {
   GameObject* lifeSliderObject = nullptr;
   Animator* lifeSliderAnimator = nullptr;
   Slider* hpTimer = nullptr;
-  Image* lifeIcon = nullptr;
+  Animator* lifeIcon = nullptr;
   GameObject* lowEffectObject = nullptr;
   GameObject* bonusParent = nullptr;
   std::array<Image*, 5> alphabetImage{};
@@ -62,9 +62,6 @@ class IngameHud : public Component {
   const Sprite* sliderGreen = nullptr;
   const Sprite* sliderBlue = nullptr;
   const Sprite* sliderYellow = nullptr;
-  const Sprite* heartSprite = nullptr;
-  const Sprite* heartBeatSprite = nullptr;
-  const Sprite* heartEmptySprite = nullptr;
 
   // State.
   float bestDistance = 0;

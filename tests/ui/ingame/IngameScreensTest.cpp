@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -91,9 +92,19 @@ TEST_F(IngameScreensTest, ComboLabelsTakeTheColourOfTheirBand) {
 TEST_F(IngameScreensTest, LowHealthWarnsOnceBelowAFifth) {
   LoadMainScene();
   StartRun();
+  EXPECT_TRUE(Hud().lifeIcon->IsInState("full"));
   logic->hp = 9;
   Frames(2);
   EXPECT_TRUE(On(Hud().lowEffectObject));
+  EXPECT_TRUE(Hud().lifeIcon->IsInState("low")) << "the heart beats";
+  const Image* heart = Hud().lifeIcon->gameObject()->GetComponent<Image>();
+  bool beat = false, rest = false;
+  for (int i = 0; i < 40; ++i) {
+    Frames(1);
+    beat |= heart->sprite == Resources::LoadSprite("UISprite/Icons/heart_beat");
+    rest |= heart->sprite == Resources::LoadSprite("UISprite/Icons/heart");
+  }
+  EXPECT_TRUE(beat && rest);
   EXPECT_EQ(PlayedCount("AudioAssets/SFX/sfx_lowhp"), 1);
   logic->hp = 10;
   Frames(1);

@@ -6,7 +6,9 @@
 
 #include "effects/EffectKeyholeControl.h"
 #include "effects/Keyhole.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/IngameHud.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "effects/ScreenEffects.h"
@@ -122,5 +124,38 @@ TEST_F(ScreenEffectsTest, KeyholeFillersCoverWhatTheCentreLeavesAndClampAtZero) 
     const Vector2 size = f->rectTransform()->sizeDelta;
     EXPECT_EQ(size.x * size.y, 0.0f);
   }
+}
+TEST_F(ScreenEffectsTest, BannersWithATinyDelayJoinOnePerFrameAndEndCoveringTheScreen) {
+  LoadMainScene();
+  ScreenEffects::HorizontalBanners({0, 0, 0, 1}, 4, 0.001f, 0.5f, logic, true, true, false);
+  std::vector<const RectTransform*> banners;
+  for (Transform* c : ScreenEffects::targetCanvas->transform().children())
+    if (c->gameObject()->activeSelf()) banners.push_back(c->gameObject()->GetComponent<RectTransform>());
+  ASSERT_EQ(banners.size(), 4u);
+  // From the left: each banner's right edge starts at the screen's left edge.
+  for (const RectTransform* b : banners) EXPECT_FLOAT_EQ(b->anchoredPosition.x, -1080);
+  Frames(2);
+  EXPECT_GT(banners[1]->anchoredPosition.x, -1080);
+  EXPECT_FLOAT_EQ(banners[3]->anchoredPosition.x, -1080) << "the last one has not joined yet";
+  Frames(3);
+  EXPECT_GT(banners[3]->anchoredPosition.x, -1080);
+  EXPECT_LT(banners[3]->anchoredPosition.x, banners[0]->anchoredPosition.x) << "each by its own share";
+  Seconds(0.6f);
+  EXPECT_FALSE(ScreenEffects::effectActive);
+  for (size_t i = 0; i < banners.size(); ++i) {
+    EXPECT_FLOAT_EQ(banners[i]->anchoredPosition.x, 0);
+    EXPECT_FLOAT_EQ(banners[i]->anchoredPosition.y, 480.0f * static_cast<float>(i));
+  }
+}
+TEST_F(ScreenEffectsTest, ATransitionOnAnInactiveComponentIsRefusedAndBlocksNothing) {
+  LoadMainScene();
+  Button* hidden = ui->ingameHud->pauseButton;  // hidden until the run starts
+  ASSERT_FALSE(hidden->gameObject()->activeSelf());
+  ScreenEffects::Bars({0, 0, 0, 1}, 0.3f, 0.5f, hidden, true, true);
+  EXPECT_FALSE(ScreenEffects::effectActive);
+  ScreenEffects::Bars({0, 0, 0, 1}, 0.3f, 0.5f, logic, true, true);
+  EXPECT_TRUE(ScreenEffects::effectActive);
+  Seconds(0.5f);
+  EXPECT_FALSE(ScreenEffects::effectActive);
 }
 }  // namespace
