@@ -1,6 +1,7 @@
 #include "run/RunAutopilot.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
@@ -39,7 +40,9 @@ constexpr float kBandMargin = 0.3f;  // the weave stays this far inside the band
 using GameState = ControlLogic::GameState;
 }  // namespace
 
-RunAutopilot::RunAutopilot(uint64_t seed) : state_(seed * 6364136223846793005ull + 1442695040888963407ull) {
+RunAutopilot::RunAutopilot(uint64_t seed, RunAutopilotNavigator::Click click)
+    : state_(seed * 6364136223846793005ull + 1442695040888963407ull),
+      navigator_(std::move(click), [this] { return NextRandom(); }) {
   weaveRate_ = RandomRange(kWeaveRateMin, kWeaveRateMax);
   weaveWidth_ = RandomRange(kWeaveWidthMin, kWeaveWidthMax);
   weavePhase_ = RandomRange(0.0f, 2.0f * kPi);
@@ -68,6 +71,7 @@ void RunAutopilot::Poll(std::vector<InputEvent>& out) {
   if (logic == nullptr || logic->player == nullptr ||
       Environment::Instance().currentView != Environment::GameScreen::Ingame) {
     Lift(out);
+    if (!down_) navigator_.Act(out);
     return;
   }
   weavePhase_ += weaveRate_ * Time::deltaTime();
@@ -75,7 +79,10 @@ void RunAutopilot::Poll(std::vector<InputEvent>& out) {
     case GameState::Init: StartRun(out, *logic); break;
     case GameState::Play:
     case GameState::BONUS_STAGE: Steer(out, logic->player->transform().localPosition); break;
-    default: Lift(out); break;
+    default:
+      Lift(out);
+      navigator_.Act(out);
+      break;
   }
 }
 

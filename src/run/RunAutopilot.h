@@ -1,24 +1,27 @@
 #pragma once
-// A player that plays the run by itself through touches only, as a person would: it touches
-// down to start, then drags left and right toward enemies, coins and items and away from
-// obstacles, reading the world only to decide. Its own random stream keeps it deterministic
-// for a given seed without disturbing the game's.
+// A player that plays whole sessions by itself through touches and button presses only, as a
+// person would: it finds its way through the menus into a run, touches down to start, then drags
+// left and right toward enemies, coins and items and away from obstacles, reading the world
+// only to decide. Its own random stream keeps it deterministic for a given seed.
 #include <cstdint>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Math.h"
+#include "run/RunAutopilotNavigator.h"
 
 class ControlLogic;
 
 class RunAutopilot : public InputSource {
  public:
-  explicit RunAutopilot(uint64_t seed);
+  // `click` presses a button by name; by default the same path as a script's click.
+  explicit RunAutopilot(uint64_t seed, RunAutopilotNavigator::Click click = &RunAutopilotNavigator::PressByName);
   void Poll(std::vector<InputEvent>& out) override;
 
   // What the autopilot makes of an object on the track: sought, avoided or ignored.
   enum class Interest { None, Seek, Avoid };
   static Interest Classify(const GameObject& object);
+  RunAutopilotNavigator& navigator() { return navigator_; }
 
  private:
   void StartRun(std::vector<InputEvent>& out, const ControlLogic& logic);
@@ -37,4 +40,5 @@ class RunAutopilot : public InputSource {
   float weavePhase_ = 0;
   float weaveRate_ = 0;
   float weaveWidth_ = 0;
+  RunAutopilotNavigator navigator_;  // last: it draws from the stream above
 };
