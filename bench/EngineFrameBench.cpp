@@ -27,6 +27,9 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
+// Heap allocations so far in this benchmark program (the whole-run benchmark reads it too).
+long BenchAllocationCount() { return allocations.load(std::memory_order_relaxed); }
+
 void* operator new(std::size_t n) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;

@@ -36,6 +36,7 @@ const char* UsageText() {
          "  --frames N              stop after N frames\n"
          "  --dump FILE             write the final state as JSON\n"
          "  --trace FILE            write one JSON line per fixed step\n"
+         "  --profile FILE          write frame times, start-up times and peak memory as JSON\n"
          "  --screenshot T FILE     save a PNG of the frame at time T (window only; repeatable)\n"
          "  --dump-catalogue FILE   write the game's catalogues as JSON and exit\n"
          "  --ads ok|slow|fail      how the advertising stand-in behaves\n"
@@ -88,6 +89,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       if (!need(i, a, out.dumpFile)) return false;
     } else if (a == "--trace") {
       if (!need(i, a, out.traceFile)) return false;
+    } else if (a == "--profile") {
+      if (!need(i, a, out.profileFile)) return false;
     } else if (a == "--dump-catalogue") {
       if (!need(i, a, out.catalogueFile)) return false;
     } else if (a == "--screenshot") {

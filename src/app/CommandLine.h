@@ -24,6 +24,7 @@ struct Options {
   std::optional<uint64_t> frames;
   std::string dumpFile;
   std::string traceFile;
+  std::string profileFile;      // frame-time and start-up figures written at exit
   std::string catalogueFile;
   std::vector<Screenshot> screenshots;
   std::string ads = "ok";       // advertising stand-in behaviour: ok, slow, fail

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/FrameStats.h"
 #include "app/ScriptPlayer.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
@@ -137,6 +138,7 @@ int RunGame(const Options& optionsIn, Backend& backend) {
   Random::InitState(o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   if (!o.catalogueFile.empty()) return WriteCatalogueFile(o.catalogueFile);
 
+  FrameStats stats(!o.profileFile.empty());
   Engine engine(backend);
   ScriptPlayer script(std::move(events), &GameSetup::ClickButton);
   engine.AddInputSource(&script);
@@ -156,6 +158,7 @@ int RunGame(const Options& optionsIn, Backend& backend) {
   auto next = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
     engine.Frame();
+    stats.Record(engine);
     TakeScreenshots(o, engine);
     if (script.failed()) {
       std::fprintf(stderr, "uprush: %s: %s\n", o.scriptFile.c_str(), script.failure().c_str());
@@ -169,6 +172,10 @@ int RunGame(const Options& optionsIn, Backend& backend) {
   if (traceFile != nullptr) {
     std::fclose(traceFile);
     traceFile = nullptr;
+  }
+  if (!o.profileFile.empty() && !stats.Write(o.profileFile, engine)) {
+    std::fprintf(stderr, "uprush: cannot write %s\n", o.profileFile.c_str());
+    status = status ? status : 1;
   }
   if (!o.dumpFile.empty() && !WriteTextFile(o.dumpFile, DumpState(engine))) status = status ? status : 1;
   return status;

@@ -107,10 +107,13 @@ void Engine::Render() {
     bg.h = kReferenceHeight;
     bg.color = mainCamera->backgroundColor;
     drawList_.Add(bg);
-    std::sort(sprites_.begin(), sprites_.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+    const auto drawnBefore = [](const SpriteRenderer* a, const SpriteRenderer* b) {
       if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
       return a->creationOrder() < b->creationOrder();
-    });
+    };
+    // Sorting orders rarely change between frames: a check in one pass spares the sort.
+    if (!std::is_sorted(sprites_.begin(), sprites_.end(), drawnBefore))
+      std::sort(sprites_.begin(), sprites_.end(), drawnBefore);
     for (const SpriteRenderer* s : sprites_)
       if (s->isActiveAndEnabled()) EmitSprite(drawList_, *s, *mainCamera, alpha);
   }

@@ -119,9 +119,9 @@ float RunAutopilot::ChooseTargetX(Vector3 player) {
   bool anything = false;
   for (const auto& owned : Engine::Current().activeScene()->objects()) {
     const GameObject& o = *owned;
-    if (!o.activeInHierarchy() || o.GetComponent<Collider2D>() == nullptr) continue;
+    // The tag first: most of the scene is scenery and pooled objects put away.
     const Interest interest = Classify(o);
-    if (interest == Interest::None) continue;
+    if (interest == Interest::None || !o.activeInHierarchy() || o.GetComponent<Collider2D>() == nullptr) continue;
     const Vector3 p = o.transform().position();
     const float ahead = p.y - player.y;
     if (ahead <= 0 || ahead > kLookAhead) continue;

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollSnap.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 #include "storage/Inventory.h"
@@ -100,6 +101,8 @@ bool RunAutopilotNavigator::ChooseStage() {
     goingHome_ = false;
     ++targetStage_;
   }
+  // It reads a panel once it has stopped gliding: only then does it show its lock.
+  if (ui->scroll != nullptr && ui->scroll->moving()) return false;
   const int shown = ui->SelectedPanel();
   if (shown < targetStage_ && Press("rightArrow")) return true;
   if (shown > targetStage_ && Press("leftArrow")) return true;

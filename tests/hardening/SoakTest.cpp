@@ -192,7 +192,10 @@ TEST_F(SoakTest, TheAutopilotPlaysUnattendedAcrossTheStagesWithoutLeaksOrErrors)
   EXPECT_EQ(LinesStartingWith(log, "error: "), std::vector<std::string>{});
   ASSERT_GE(afterRuns.size(), 3u) << "too few runs ended in " << seconds << " s";
   bool played[3] = {};
-  for (const LiveCounts& c : afterRuns) played[std::clamp(c.stage - 1, 0, 2)] = true;  // stage numbers count from 1
+  for (const LiveCounts& c : afterRuns) {
+    EXPECT_TRUE(c.stage >= 1 && c.stage <= 3) << "a locked stage was played: " << c.stage;
+    played[std::clamp(c.stage - 1, 0, 2)] = true;  // stage numbers count from 1
+  }  // stage numbers count from 1
   EXPECT_TRUE(played[0] && played[1] && played[2]) << "not every stage was played";
   // The first run warms pools and caches; nothing may grow after it.
   const LiveCounts& first = afterRuns.front();

@@ -1,0 +1,26 @@
+#pragma once
+// The --profile report: each frame's update and drawing time from the engine's frame profile,
+// the cold start to the intro's first frame and to the home screen, the pace of simulation and
+// the peak memory, written as JSON when the game ends.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Engine;
+
+class FrameStats {
+ public:
+  // Only an enabled report keeps (and reserves room for) frame samples.
+  explicit FrameStats(bool enabled);
+  // After each engine frame.
+  void Record(const Engine& engine);
+  bool Write(const std::string& path, const Engine& engine) const;
+
+ private:
+  static double Mean(const std::vector<float>& v);
+  static double Percentile(std::vector<float> v, double p);
+
+  bool enabled_;
+  std::vector<float> update_, draw_;  // microseconds a frame
+  double startMs_ = 0, firstFrameMs_ = -1, homeMs_ = -1, loopStart_ = 0;
+};
