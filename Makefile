@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     ?= OFF
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench fuzz fuzz-run clean
+.PHONY: all deps build run test test-asan soak bench bench-run fuzz fuzz-run clean
 
 all: build
 
@@ -32,8 +32,21 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The long soak: the autopilot plays SOAK_MINUTES of game time through the three stages under
+# AddressSanitizer and UBSan (the normal suites play 10).
+SOAK_MINUTES ?= 60
+soak: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DUPRUSH_SANITIZE=ON -DUPRUSH_BENCH=OFF -DUPRUSH_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && UPRUSH_SOAK_MINUTES=$(SOAK_MINUTES) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ./uprush_tests --gtest_filter='SoakTest.*'
+
 bench: build
 	./$(BUILD)/uprush_bench
+
+# Every figure of docs/performance.md's whole-run section (see the script for what it runs).
+bench-run: build
+	scripts/bench-run $(BUILD)
 
 # libFuzzer harnesses (clang, ASan + UBSan) for the save-file loaders and the --script parser.
 fuzz: deps

@@ -34,7 +34,10 @@ void FrameStats::Record(const Engine& engine) {
   const FrameProfile& p = engine.profile();
   if (firstFrameMs_ < 0) firstFrameMs_ = loopStart_ = SinceStartMs();
   const Scene* scene = engine.activeScene();
-  if (homeMs_ < 0 && scene != nullptr && scene->buildIndex() == Environment::MAIN_SCENE_NUMBER) homeMs_ = SinceStartMs();
+  if (homeMs_ < 0 && scene != nullptr && scene->buildIndex() == Environment::MAIN_SCENE_NUMBER) {
+    homeMs_ = SinceStartMs();
+    homeGameSeconds_ = engine.time();
+  }
   update_.push_back(static_cast<float>(p.input + p.fixed + p.update + p.coroutines + p.tweens + p.late + p.scene));
   draw_.push_back(static_cast<float>(p.render + p.present));
 }
@@ -70,6 +73,7 @@ bool FrameStats::Write(const std::string& path, const Engine& engine) const {
   json.Key("runGameStartMs").Float(static_cast<float>(startMs_));
   json.Key("firstFrameMs").Float(static_cast<float>(firstFrameMs_));
   json.Key("homeScreenMs").Float(static_cast<float>(homeMs_));
+  json.Key("homeScreenGameSeconds").Float(static_cast<float>(homeGameSeconds_));
   json.EndObject();
   std::ofstream out(path, std::ios::binary);
   out << json.Take() << '\n';

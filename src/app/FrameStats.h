@@ -22,5 +22,5 @@ class FrameStats {
 
   bool enabled_;
   std::vector<float> update_, draw_;  // microseconds a frame
-  double startMs_ = 0, firstFrameMs_ = -1, homeMs_ = -1, loopStart_ = 0;
+  double startMs_ = 0, firstFrameMs_ = -1, homeMs_ = -1, homeGameSeconds_ = -1, loopStart_ = 0;
 };

@@ -119,9 +119,10 @@ float RunAutopilot::ChooseTargetX(Vector3 player) {
   bool anything = false;
   for (const auto& owned : Engine::Current().activeScene()->objects()) {
     const GameObject& o = *owned;
-    // The tag first: most of the scene is scenery and pooled objects put away.
+    // Cheapest test first: most of the scene is pooled objects put away, then scenery.
+    if (!o.activeInHierarchy()) continue;
     const Interest interest = Classify(o);
-    if (interest == Interest::None || !o.activeInHierarchy() || o.GetComponent<Collider2D>() == nullptr) continue;
+    if (interest == Interest::None || o.GetComponent<Collider2D>() == nullptr) continue;
     const Vector3 p = o.transform().position();
     const float ahead = p.y - player.y;
     if (ahead <= 0 || ahead > kLookAhead) continue;
