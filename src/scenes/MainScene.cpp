@@ -3,6 +3,7 @@
 #include "audio/AudioMasterManager.h"
 #include "audio/AudioSFXManager.h"
 #include "effects/EffectController.h"
+#include "effects/EffectTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
@@ -96,7 +97,7 @@ void Build(Scene& /*scene*/) {
   logic->patternHandler = GameObject::Create("patternHandler", logic->map)->AddComponent<PatternHandler>();
   logic->floorParent = GameObject::Create("floorParent", logic->map)->AddComponent<FloorControl>();
   GameObject::Create("MemoryPool")->AddComponent<MemoryPool>();
-  GameObject::Create("EffectController")->AddComponent<EffectController>();
+  EffectTemplates::BuildSceneObjects(*GameObject::Create("EffectController")->AddComponent<EffectController>());
   logic->canvasUI = GameObject::Create("canvasUI")->AddComponent<GameUIControl>();
 
   // After the player's movement in each fixed step, so the camera and pet follow this step.

@@ -15,12 +15,14 @@
 #include "engine/FileSystem.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "run/Environment.h"
 #include "storage/GameRecordManager.h"
 #include "storage/Inventory.h"
+#include "world/MapPattern.h"
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 9035656232933249454ull;
+constexpr uint64_t kRecordedHash = 15519977834754585013ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;
@@ -46,6 +48,9 @@ std::string RunSession(const std::string& tag) {
   PlayerPrefs::ResetForTests();
   Inventory::ResetForTests();
   GameRecordManager::ResetForTests();
+  // The pattern queue and the run settings live for the process, as a new session's would not.
+  MapPattern::ResetForTests();
+  Environment::ResetForTests();
   const std::string script = dir + ".script";
   std::ofstream(script) << "0.5 down 540 1500\n0.6 move 700 1500\n0.8 move 300 1500\n1.0 up\n"
                            "2.0 down 540 900\n2.1 up\n3.0 pause-app\n3.5 resume-app\n";

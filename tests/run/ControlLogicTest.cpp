@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/DateTime.h"
+#include "engine/Physics2D.h"
 #include "run/RunSceneFixture.h"
+#include "world/PoolTemplates.h"
 
 namespace {
 class ControlLogicTest : public RunSceneTest {};
@@ -52,6 +54,9 @@ TEST_F(ControlLogicTest, OnlyANewTouchWhileSwipesAreFreeStartsTheRun) {
 
 TEST_F(ControlLogicTest, HealthDrainsAPointEvery52StepsAndTheRunEndsAfterOneRevive) {
   LoadMainScene();
+  // The drain alone: the runner touches nothing on the track (no potions, no obstacles).
+  for (int layer : {PoolTemplates::kEnemyLayer, PoolTemplates::kObstacleLayer, PoolTemplates::kItemLayer})
+    Physics2D::IgnoreLayerCollision(logic->player->layer, layer);
   const uint64_t before = StartRun();
   ASSERT_TRUE(FramesUntil([&] { return logic->gamestate != GameState::Play; }, 4000));
   EXPECT_EQ(logic->gamestate, GameState::Wait);

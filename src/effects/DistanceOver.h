@@ -1,0 +1,14 @@
+#pragma once
+// The distance banner of the run ("{0}m 돌파!"): shown with its text, hidden from the scene.
+#include <string_view>
+
+#include "engine/Component.h"
+
+class Text;
+
+class DistanceOver : public Component {
+ public:
+  Text* label = nullptr;
+  void ShowDialog(std::string_view s);
+  void HideEffect();
+};
