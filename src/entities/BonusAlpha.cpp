@@ -3,6 +3,7 @@
 #include "audio/AudioSFXManager.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "entities/EntityTally.h"
 #include "run/ControlLogic.h"
 
 void BonusAlpha::AlphaInit(int alphaType) {
@@ -16,5 +17,6 @@ void BonusAlpha::AlphaInit(int alphaType) {
 void BonusAlpha::Collision() {
   if (AudioSFXManager::instance != nullptr)
     AudioSFXManager::instance->PlaySFX(AudioSFXManager::instance->sfx_item_alphabet_earn);
+  EntityTally::Count(EntityTally::Letter);
   if (ControlLogic::instance != nullptr) ControlLogic::instance->EarnBonusAlphabet(alphabet);
 }

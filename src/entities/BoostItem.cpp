@@ -1,6 +1,7 @@
 #include "entities/BoostItem.h"
 
 #include "audio/AudioSFXManager.h"
+#include "entities/EntityTally.h"
 #include "run/ControlLogic.h"
 
 void BoostItem::Collision() {
@@ -8,5 +9,7 @@ void BoostItem::Collision() {
   ControlLogic* logic = ControlLogic::instance;
   if (logic == nullptr) return;
   logic->EarnSpeedUpItem();
-  ShowLabel(logic->isBonusTime || logic->isFeverImmune ? kNullified : kBoost, kLabelColor);
+  const bool nullified = logic->isBonusTime || logic->isFeverImmune;
+  EntityTally::Count(nullified ? EntityTally::Nullified : EntityTally::Boost);
+  ShowLabel(nullified ? kNullified : kBoost, kLabelColor);
 }

@@ -6,7 +6,7 @@ class BoostItem : public GameItem {
  public:
   static constexpr const char* kNullified = "무효화";
   static constexpr const char* kBoost = "부스터";
-  static constexpr Color kLabelColor = Color::Hex(0xFFEB04);
+  static constexpr Color kLabelColor = Color::Hex(0xF5B800);
 
   void Start() override { itemtype = ItemType::SpeedUp_Item; }
 

@@ -6,6 +6,7 @@
 #include "engine/Physics2D.h"
 #include "engine/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "entities/EntityTally.h"
 #include "run/ControlLogic.h"
 #include "storage/Inventory.h"
 
@@ -41,6 +42,7 @@ void Currency::EarnCurrency() {
   if (gameCurrency != CurrencyType::Coin) return;
   if (AudioSFXManager::instance != nullptr) AudioSFXManager::instance->PlaySFX(AudioSFXManager::instance->sfx_collect_coin);
   if (ControlLogic::instance != nullptr) ControlLogic::instance->IncreaseEarnCoin();
+  EntityTally::Count(EntityTally::Coin);
   DisableObejct();
   if (EffectController::instance != nullptr) EffectController::instance->EarnCoinEffect(transform().position());
 }

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "entities/EntityTally.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 
@@ -95,6 +96,7 @@ void Enemy::HitAnimation() { SetAnimationState(Environment::EnemyHitAnimationNum
 void Enemy::OnTriggerEnter2D(Collider2D* other) {
   if (other == nullptr || other->gameObject()->tag != "Player") return;
   if (AudioSFXManager::instance != nullptr) AudioSFXManager::instance->PlaySFXRandomHit();
+  EntityTally::Count(EntityTally::EnemyStruck);
   PlayerCollision();
   ControlLogic* logic = ControlLogic::instance;
   if (logic == nullptr) return;

@@ -4,6 +4,7 @@
 
 #include "audio/AudioSFXManager.h"
 #include "engine/anim/Animator.h"
+#include "entities/EntityTally.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 
@@ -35,6 +36,7 @@ void HealItem::Collision() {
   ShowLabel(kHeal, kLabelColor);
   ControlLogic* logic = ControlLogic::instance;
   if (logic == nullptr) return;
+  EntityTally::Count(EntityTally::Heal);
   const int amount = HealAmount(restoration, Environment::Instance().GetUpgadePotion());
   if (logic->hp + amount < logic->maxHp)
     logic->AddHp(amount);

@@ -7,6 +7,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "entities/EntityTally.h"
 #include "run/ControlLogic.h"
 
 namespace {
@@ -72,11 +73,13 @@ void Obstacle::OnTriggerEnter2D(Collider2D* other) {
   ControlLogic* logic = ControlLogic::instance;
   if (!Playing(logic) || other == nullptr || other->gameObject()->tag != "Player") return;
   if (logic->isFeverImmune) {
+    EntityTally::Count(EntityTally::ObstacleSmashed);
     Smash();
     return;
   }
   if (logic->isReviveImmune) return;
   if (EffectController::instance != nullptr) EffectController::instance->EffectShowHitStartSpark(transform().position());
+  if (!logic->isCollisionImmune) EntityTally::Count(EntityTally::ObstacleHit);
   logic->CollisionObstacle(kDamage);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "entities/EntityTally.h"
 #include "progression/ProgressionCatalogueJson.h"
 #include "run/RunAutopilot.h"
 #include "scenes/MainScene.h"
@@ -36,6 +37,8 @@ void WriteDumpSections(JsonWriter& json) {
   StateDump::WriteRecords(json);
   json.Key("prefs");
   StateDump::WritePrefs(json);
+  json.Key("entities");
+  EntityTally::WriteJson(json);
 }
 
 void WriteTraceRun(JsonWriter& json) { StateDump::WriteRun(json); }
