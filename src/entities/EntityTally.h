@@ -1,6 +1,6 @@
 #pragma once
-// Counts what the runner met on the track (strikes, hits, pickups), for the run dump and for
-// reading a long autopilot run at a glance.
+// Counts what the runner met on the track since the main scene was built (strikes, hits,
+// pickups), for the run dump and for reading a long autopilot run at a glance.
 class JsonWriter;
 
 class EntityTally {

@@ -8,6 +8,7 @@
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "entities/EntityTally.h"
 #include "run/CameraShakeLogic.h"
 #include "run/ControlLogic.h"
 #include "run/ControlManager.h"
@@ -86,6 +87,7 @@ void BuildManagers() {
 namespace MainScene {
 void Build(Scene& /*scene*/) {
   BuildManagers();
+  EntityTally::Reset();
   GameObject* camera = BuildCamera();
   GameObject* logicObject = GameObject::Create("ControlLogic");
   auto* logic = logicObject->AddComponent<ControlLogic>();
