@@ -3,11 +3,13 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     ?= OFF
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan bench clean
+.PHONY: all deps build run test test-asan bench fuzz fuzz-run clean
 
 all: build
 
@@ -33,5 +35,39 @@ test-asan: deps
 bench: build
 	./$(BUILD)/uprush_bench
 
+# libFuzzer harnesses (clang, ASan + UBSan) for the save-file loaders and the --script parser.
+fuzz: deps
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Each harness for FUZZ_SECONDS on its corpus in fuzz/corpus/<name>/.
+fuzz-run: fuzz
+	scripts/fuzz-run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+
+# The browser build (Emscripten) into build-web/, served on loopback by default;
+# `make web-serve HOST=0.0.0.0` lets a phone on the same network open it.
+BUILD_WEB ?= build-web
+ASSETS    ?= assets
+HOST      ?= 127.0.0.1
+PORT      ?= 8080
+
+.PHONY: web web-deps web-serve web-test web-clean
+
+web-deps:
+	@scripts/install-web-deps
+
+web: web-deps
+	$(MAKE) -f web/web.mk -j $(JOBS) BUILD_WEB=$(BUILD_WEB) ASSETS=$(ASSETS)
+
+web-serve: web
+	node web/serve.mjs $(BUILD_WEB) --host $(HOST) --port $(PORT)
+
+# The browser test on its own (it also runs inside `make test` once build-web exists).
+web-test: web
+	node tests/web/page-test.mjs $(BUILD_WEB)
+
+web-clean:
+	rm -rf $(BUILD_WEB)

@@ -39,6 +39,7 @@ const char* UsageText() {
          "  --screenshot T FILE     save a PNG of the frame at time T (window only; repeatable)\n"
          "  --dump-catalogue FILE   write the game's catalogues as JSON and exit\n"
          "  --ads ok|slow|fail      how the advertising stand-in behaves\n"
+         "  --store ok|offline      how the store stand-in behaves\n"
          "  --window WxH            window size (default 540x960)\n"
          "  --help                  this text\n";
 }
@@ -98,6 +99,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
     } else if (a == "--ads") {
       if (!need(i, a, out.ads)) return false;
       if (out.ads != "ok" && out.ads != "slow" && out.ads != "fail") return error = "--ads takes ok, slow or fail", false;
+    } else if (a == "--store") {
+      if (!need(i, a, out.store)) return false;
+      if (out.store != "ok" && out.store != "offline") return error = "--store takes ok or offline", false;
     } else if (a == "--window") {
       if (!need(i, a, v)) return false;
       if (!ParseSize(v, out.windowWidth, out.windowHeight)) return error = "--window needs WxH, e.g. 540x960", false;

@@ -27,6 +27,7 @@ struct Options {
   std::string catalogueFile;
   std::vector<Screenshot> screenshots;
   std::string ads = "ok";       // advertising stand-in behaviour: ok, slow, fail
+  std::string store = "ok";     // store stand-in behaviour: ok, offline
   int windowWidth = 540;
   int windowHeight = 960;
 };

@@ -148,6 +148,7 @@ int RunGame(const Options& optionsIn, Backend& backend) {
     }
     engine.SetFixedStepHook(&WriteTraceLine);
   }
+  GameSetup::UseServiceStandIns(o.ads, o.store);
   engine.LoadSceneNow(GameSetup::RegisterScenes());
   if (o.autopilot) GameSetup::EnableAutopilot();
 

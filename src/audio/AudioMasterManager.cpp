@@ -5,6 +5,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/KeptInstance.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "run/Environment.h"
@@ -29,35 +30,20 @@ std::span<const AudioMasterManager::Track> AudioMasterManager::Tracks() {
   return kTracks;
 }
 
-void AudioMasterManager::Awake() {
-  if (instance != nullptr && instance != this) {
-    rejected_ = true;
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  SceneManager::DontDestroyOnLoad(gameObject());
-}
+void AudioMasterManager::Awake() { rejected_ = !ClaimKeptInstance(instance, this); }
 
 void AudioMasterManager::Start() {
-  // A copy that removed itself still reaches Start before it is gone: it must not take
-  // the place of the manager that is playing.
+  // A copy that removed itself has nothing to set up.
   if (rejected_) return;
   source = GetComponent<AudioSource>();
   if (source == nullptr) source = gameObject()->AddComponent<AudioSource>();
-  instance = this;
-  SceneManager::DontDestroyOnLoad(gameObject());
   LoadClips();
 }
 
-// The engine ending frees objects without OnDestroy; the instance must not outlive them.
-AudioMasterManager::~AudioMasterManager() {
-  if (instance == this) instance = nullptr;
-}
+// Freed without OnDestroy (a test tearing the engine down): the instance must not dangle.
+AudioMasterManager::~AudioMasterManager() { ReleaseKeptInstance(instance, this); }
 
-void AudioMasterManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void AudioMasterManager::OnDestroy() { ReleaseKeptInstance(instance, this); }
 
 void AudioMasterManager::LoadClips() {
   for (const Track& t : kTracks) this->*t.clip = LoadBGMClip(t.name);

@@ -4,6 +4,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/KeptInstance.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "run/Environment.h"
@@ -66,35 +67,20 @@ std::span<const AudioSFXManager::Effect> AudioSFXManager::Effects() {
   return kEffects;
 }
 
-void AudioSFXManager::Awake() {
-  if (instance != nullptr && instance != this) {
-    rejected_ = true;
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  SceneManager::DontDestroyOnLoad(gameObject());
-}
+void AudioSFXManager::Awake() { rejected_ = !ClaimKeptInstance(instance, this); }
 
 void AudioSFXManager::Start() {
-  // A copy that removed itself still reaches Start before it is gone: it must not take
-  // the place of the manager in use.
+  // A copy that removed itself has nothing to set up.
   if (rejected_) return;
   source = GetComponent<AudioSource>();
   if (source == nullptr) source = gameObject()->AddComponent<AudioSource>();
-  instance = this;
-  SceneManager::DontDestroyOnLoad(gameObject());
   LoadClips();
 }
 
-// The engine ending frees objects without OnDestroy; the instance must not outlive them.
-AudioSFXManager::~AudioSFXManager() {
-  if (instance == this) instance = nullptr;
-}
+// Freed without OnDestroy (a test tearing the engine down): the instance must not dangle.
+AudioSFXManager::~AudioSFXManager() { ReleaseKeptInstance(instance, this); }
 
-void AudioSFXManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void AudioSFXManager::OnDestroy() { ReleaseKeptInstance(instance, this); }
 
 void AudioSFXManager::LoadClips() {
   for (const Effect& e : kEffects) e.slot(*this) = LoadSFXClip(e.name);

@@ -5,7 +5,7 @@
 // and started with Component::StartCoroutine. `co_await OtherSequence()` runs a nested
 // sequence to its end before going on. Coroutine frames come from a reusing pool so
 // starting a sequence during play does not hit the heap once the pool is warm.
-#include <coroutine>
+#include "engine/CoroutineCompat.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +14,9 @@ using CoroutineId = uint32_t;
 struct WaitFixed {};            // resume after the next fixed step
 struct NextFrame {};            // resume next frame, after Update
 struct WaitSeconds {            // resume once this much game time has passed
+  // Written out so WaitSeconds(s) also builds where parenthesised aggregate
+  // initialisation is missing (Emscripten's clang 14).
+  constexpr explicit WaitSeconds(float s) : seconds(s) {}
   float seconds;
 };
 

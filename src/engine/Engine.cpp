@@ -219,11 +219,12 @@ void Engine::RunPendingStarts() {
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c == nullptr || c->started_ || !c->isActiveAndEnabled()) continue;
+    if (c->gameObject()->destroyed()) continue;  // removed before it ever ran
     c->started_ = true;
     c->Start();
   }
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [](Component* c) { return c == nullptr || c->started_; }),
+                                     [](Component* c) { return c == nullptr || c->started_ || c->destroyed_; }),
                       pendingStart_.end());
 }
 

@@ -55,6 +55,30 @@ bool WriteFully(int fd, const uint8_t* data, size_t size) {
   return failAfterBytes < 0 || static_cast<size_t>(failAfterBytes) >= size;
 }
 
+// WriteAtomic's temporaries are named "<file>.tmp.<pid>.<n>".
+bool IsSaveTemporary(const std::string& name) {
+  const auto at = name.rfind(".tmp.");
+  if (at == std::string::npos) return false;
+  const std::string tail = name.substr(at + 5);
+  const auto dot = tail.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == tail.size()) return false;
+  for (size_t i = 0; i < tail.size(); ++i)
+    if (i != dot && (tail[i] < '0' || tail[i] > '9')) return false;
+  return true;
+}
+
+// A save cut short (the game killed before its rename) leaves its temporary behind; the
+// next start removes them so that they neither pile up nor block a later save's name.
+void RemoveSaveTemporaries(const std::string& dir) {
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    std::error_code entryError;
+    if (IsSaveTemporary(it->path().filename().string()) && it->is_regular_file(entryError))
+      ::unlink(it->path().c_str());
+  }
+}
+
 // Makes the rename itself durable; a failure here does not undo the save.
 void SyncFolder(const std::string& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -70,8 +94,12 @@ bool FileSystem::SetPersistentDataPath(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   writable = std::filesystem::is_directory(dir, ec) && CanWriteIn(dir);
-  if (!writable) Log::Warn("data folder cannot be written, progress will not be saved: " + dir);
-  return writable;
+  if (!writable) {
+    Log::Warn("data folder cannot be written, progress will not be saved: " + dir);
+    return false;
+  }
+  RemoveSaveTemporaries(dir);
+  return true;
 }
 
 const std::string& FileSystem::PersistentDataPath() {

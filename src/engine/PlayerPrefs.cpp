@@ -61,10 +61,10 @@ bool ReadEntry(BinaryReader& in, std::map<std::string, Value, std::less<>>& into
 }
 
 // Parses a whole file; false when anything about it is wrong.
-bool Parse(const std::vector<uint8_t>& bytes, std::map<std::string, Value, std::less<>>& into) {
+bool Parse(std::span<const uint8_t> bytes, std::map<std::string, Value, std::less<>>& into) {
   if (bytes.size() < 16) return false;
   const size_t body = bytes.size() - 4;
-  BinaryReader crcReader(std::span<const uint8_t>(bytes).subspan(body));
+  BinaryReader crcReader(bytes.subspan(body));
   if (crcReader.ReadUInt32() != Crc32(bytes.data(), body)) return false;
   BinaryReader in(std::span<const uint8_t>(bytes.data(), body));
   char magic[4];
@@ -199,6 +199,20 @@ void PlayerPrefs::WriteJson(JsonWriter& json) {
     else json.String(std::get<std::string>(value));
   }
   json.EndObject();
+}
+
+bool PlayerPrefs::LoadFromBytesForFuzzing(std::span<const uint8_t> bytes) {
+  loaded = true;
+  values.clear();
+  std::map<std::string, Value, std::less<>> read;
+  if (!Parse(bytes, read)) return false;
+  values = std::move(read);
+  return true;
+}
+
+std::vector<uint8_t> PlayerPrefs::SaveToBytesForFuzzing() {
+  EnsureLoaded();
+  return Serialize();
 }
 
 void PlayerPrefs::ResetForTests() {

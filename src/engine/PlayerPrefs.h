@@ -1,6 +1,8 @@
 #pragma once
 // The preference store: named ints, floats and strings kept in "prefs.dat" in the
 // persistent-data folder. Missing keys read as 0, 0.0f, "" or the given default.
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,10 @@ class PlayerPrefs {
   static void WriteJson(JsonWriter& json);
 
   static std::string FilePath();
+  // For the fuzzing harness: replaces the store with what file bytes hold, as Load does
+  // (false, and an empty store, when they are not a usable file), and the bytes Save writes.
+  static bool LoadFromBytesForFuzzing(std::span<const uint8_t> bytes);
+  static std::vector<uint8_t> SaveToBytesForFuzzing();
   // Forgets everything in memory; the next use reads the file again.
   static void ResetForTests();
 };

@@ -3,17 +3,23 @@
 #include <memory>
 #include <vector>
 
+#include "audio/AudioCatalogueJson.h"
 #include "engine/Engine.h"
 #include "engine/JsonWriter.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "entities/EntityTally.h"
+#include "platform/ads/LocalAdService.h"
+#include "platform/analytics/LocalAnalyticsService.h"
+#include "platform/store/LocalStoreService.h"
 #include "progression/ProgressionCatalogueJson.h"
 #include "run/RunAutopilot.h"
 #include "scenes/MainScene.h"
 #include "scenes/StateDump.h"
+#include "services/ServicesDump.h"
 #include "storage/CatalogueJson.h"
+#include "world/PatternCatalogueJson.h"
 
 namespace {
 // Engines keep plain pointers to their input sources, so every autopilot lives to the end.
@@ -39,6 +45,7 @@ void WriteDumpSections(JsonWriter& json) {
   StateDump::WritePrefs(json);
   json.Key("entities");
   EntityTally::WriteJson(json);
+  ServicesDump::WriteSections(json);
 }
 
 void WriteTraceRun(JsonWriter& json) { StateDump::WriteRun(json); }
@@ -46,12 +53,20 @@ void WriteTraceRun(JsonWriter& json) { StateDump::WriteRun(json); }
 void WriteCatalogue(JsonWriter& json) {
   WriteStorageCatalogue(json);
   WriteProgressionCatalogue(json);
+  WritePatternCatalogue(json);
+  WriteAudioCatalogue(json);
 }
 
 void EnableAutopilot() {
   // Seeded from the game's stream once, so --seed fixes it too.
   autopilots.push_back(std::make_unique<RunAutopilot>(Random::NextUInt()));
   Engine::Current().AddInputSource(autopilots.back().get());
+}
+
+void UseServiceStandIns(const std::string& ads, const std::string& store) {
+  LocalAdService::SetBehaviour(AdBehaviourFromName(ads));
+  LocalStoreService::SetBehaviour(StoreBehaviourFromName(store));
+  LocalAnalyticsService::Restart();
 }
 
 bool ClickButton(const std::string& name) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the app needs from the game, in one place: registering the scenes, the sections
-// of the state dump and the trace, the catalogue dump, the autopilot and scripted clicks.
+// of the state dump and the trace, the catalogue dump, the autopilot, the service stand-ins and scripted clicks.
 #include <string>
 
 class JsonWriter;
@@ -16,6 +16,9 @@ void WriteTraceRun(JsonWriter& json);
 void WriteCatalogue(JsonWriter& json);
 // Turns on the self-steering player.
 void EnableAutopilot();
+// How the local advertising and store stand-ins behave ("ok", "slow", "fail"; "ok",
+// "offline"), before the first scene loads; the session's analytics start afresh.
+void UseServiceStandIns(const std::string& ads, const std::string& store);
 // Presses the active, interactable button with this object name.
 bool ClickButton(const std::string& name);
 }  // namespace GameSetup

@@ -16,6 +16,8 @@
 #include "run/Pet.h"
 #include "services/GameAdManager.h"
 #include "services/GameFirebaseManager.h"
+#include "services/GameGpgsManager.h"
+#include "services/IAPManager.h"
 #include "ui/GameUIControl.h"
 #include "world/FloorControl.h"
 #include "world/MemoryPool.h"
@@ -81,6 +83,13 @@ void BuildManagers() {
   GameObject::Create("AudioSFXManager")->AddComponent<AudioSFXManager>();
   GameObject::Create("GameAdManager")->AddComponent<GameAdManager>();
   GameObject::Create("GameFirebaseManager")->AddComponent<GameFirebaseManager>();
+  GameObject::Create("GameGpgsManager")->AddComponent<GameGpgsManager>();
+}
+
+// The store seller sits on the start menu's shop tab.
+void BuildShopTab() {
+  // TODO(#8): this object becomes GameUIControl.shopMenu, with the shop entries in shopItemObjects.
+  GameObject::Create("shopMenu")->AddComponent<IAPManager>();
 }
 }  // namespace
 
@@ -88,6 +97,7 @@ namespace MainScene {
 void Build(Scene& /*scene*/) {
   BuildManagers();
   EntityTally::Reset();
+  BuildShopTab();
   GameObject* camera = BuildCamera();
   GameObject* logicObject = GameObject::Create("ControlLogic");
   auto* logic = logicObject->AddComponent<ControlLogic>();

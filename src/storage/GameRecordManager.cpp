@@ -129,7 +129,7 @@ void GameRecordManager::InitRecord() {
   Seal();
 }
 
-bool GameRecordManager::Parse(const std::vector<uint8_t>& bytes) {
+bool GameRecordManager::Parse(std::span<const uint8_t> bytes) {
   if (bytes.size() < FILE_SIZE) return false;
   BinaryReader in(bytes);
   seed = in.ReadInt32();
@@ -159,6 +159,15 @@ void GameRecordManager::LoadRecord() {
   Log::Warn("record file is unreadable or too short, starting fresh records");
   FileSystem::KeepAside(path);
   InitRecord();
+}
+
+bool GameRecordManager::LoadFromBytesForFuzzing(std::span<const uint8_t> bytes) {
+  if (Parse(bytes)) {
+    Seal();
+    return true;
+  }
+  InitRecord();
+  return false;
 }
 
 std::vector<uint8_t> GameRecordManager::Serialize() const {

@@ -44,6 +44,10 @@ class GameRecordManager {
   void LoadRecord();
   void InitRecord();
   std::string GetSaveFilePath() const;
+  // For the fuzzing harness: loads file bytes the way LoadRecord loads the file (false,
+  // with fresh records, when they are not a usable file), and the bytes SaveRecord writes.
+  bool LoadFromBytesForFuzzing(std::span<const uint8_t> bytes);
+  std::vector<uint8_t> SaveToBytesForFuzzing() const { return Serialize(); }
 
   // 32-bit wrapping, as the file format expects.
   int32_t Encrypt(int32_t value) const {
@@ -70,7 +74,7 @@ class GameRecordManager {
   // Reloads from disk when a stored value was changed behind the store's back.
   void Guard();
   std::vector<uint8_t> Serialize() const;
-  bool Parse(const std::vector<uint8_t>& bytes);
+  bool Parse(std::span<const uint8_t> bytes);
   void SaveStates(std::span<float> into, std::span<const float> from);
 
   int32_t seed = 0;

@@ -287,7 +287,7 @@ void Inventory::InitInventory() {
   Seal();
 }
 
-bool Inventory::Parse(const std::vector<uint8_t>& bytes) {
+bool Inventory::Parse(std::span<const uint8_t> bytes) {
   if (bytes.size() < FILE_SIZE) return false;
   BinaryReader in(bytes);
   seed = in.ReadInt32();
@@ -323,14 +323,23 @@ void Inventory::LoadOrInitInventory() {
     return;
   }
   std::vector<uint8_t> bytes;
-  if (FileSystem::ReadAll(path, bytes) && Parse(bytes)) {
-    ClampLoadedValues();
-    Seal();
-    return;
-  }
+  if (FileSystem::ReadAll(path, bytes) && ApplyFileBytes(bytes)) return;
   Log::Warn("inventory file is unreadable or too short, starting a fresh inventory");
   FileSystem::KeepAside(path);
   InitInventory();
+}
+
+bool Inventory::ApplyFileBytes(std::span<const uint8_t> bytes) {
+  if (!Parse(bytes)) return false;
+  ClampLoadedValues();
+  Seal();
+  return true;
+}
+
+bool Inventory::LoadFromBytesForFuzzing(std::span<const uint8_t> bytes) {
+  if (ApplyFileBytes(bytes)) return true;
+  InitInventory();
+  return false;
 }
 
 std::vector<uint8_t> Inventory::Serialize() const {

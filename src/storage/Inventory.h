@@ -3,6 +3,7 @@
 // type and twelve item slots, kept in save001.dat (864 bytes) as value + seed.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ class Inventory {
   static std::string GetSaveFileName(int version);
   void ClearInventory();
   bool RemoveSaveFile();
+  // For the fuzzing harness: loads file bytes the way LoadOrInitInventory loads the file
+  // (false, with a fresh inventory, when they are not a usable file), and the bytes
+  // SaveInventory would write.
+  bool LoadFromBytesForFuzzing(std::span<const uint8_t> bytes);
+  std::vector<uint8_t> SaveToBytesForFuzzing() const { return Serialize(); }
 
   int32_t Encrypt(int32_t value) const {
     return static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(seed));
@@ -103,8 +109,9 @@ class Inventory {
   void Guard();
   static size_t Index(ItemType type);
   static size_t SlotIndex(int slotNumber);
-  bool Parse(const std::vector<uint8_t>& bytes);
+  bool Parse(std::span<const uint8_t> bytes);
   void ClampLoadedValues();
+  bool ApplyFileBytes(std::span<const uint8_t> bytes);
   std::vector<uint8_t> Serialize() const;
   void CopyMigratedValues(Inventory& old);
   int DecodedLevel(size_t index) const { return Decrypt(itemLevel[index]); }

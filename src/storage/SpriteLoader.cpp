@@ -2,23 +2,14 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/KeptInstance.h"
 #include "engine/Resources.h"
-#include "engine/SceneManager.h"
 
 void SpriteLoader::Awake() {
-  if (instance != nullptr && instance != this) {
-    GameObject::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  SceneManager::DontDestroyOnLoad(gameObject());
-  LoadSprites();
+  if (ClaimKeptInstance(instance, this)) LoadSprites();
 }
 
-void SpriteLoader::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void SpriteLoader::OnDestroy() { ReleaseKeptInstance(instance, this); }
 
 void SpriteLoader::LoadSprites() {
   const std::string icons = ICON_PATH;

@@ -22,7 +22,7 @@
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 16956954270995580105ull;
+constexpr uint64_t kRecordedHash = 11837462401690252952ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;

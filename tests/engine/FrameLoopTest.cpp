@@ -104,6 +104,15 @@ TEST_F(FrameLoopTest, DestroyHappensAtTheEndOfTheFrame) {
   EXPECT_EQ(GameObject::Find("d"), nullptr);
 }
 
+TEST_F(FrameLoopTest, AnObjectDestroyedBeforeItsFirstFrameNeverStarts) {
+  GameObject* go = GameObject::Create("gone");
+  go->AddComponent<Recorder>("g");
+  GameObject::Destroy(go);
+  RunFrames(2);
+  const std::vector<std::string> expected = {"g:Awake", "g:OnEnable", "g:OnDisable", "g:OnDestroy"};
+  EXPECT_EQ(log_, expected);
+}
+
 // Counts the fixed steps that happen in each frame.
 class StepCounter : public Component {
  public:

@@ -1,0 +1,92 @@
+#include "platform/web/WebBackend.h"
+
+#include <emscripten/emscripten.h>
+
+#include "platform/web/WebGlue.h"
+
+namespace {
+constexpr int kEventTypes = 7;  // Down, Move, Up, Back, PauseApp, ResumeApp, Quit
+
+int FlipsOf(const DrawCommand& c) {
+  return (c.flipX ? 1 : 0) | (c.flipY ? 2 : 0);
+}
+}  // namespace
+
+double WebBackend::Now() {
+  const double ms = emscripten_get_now();
+  if (start_ < 0) start_ = ms;
+  return (ms - start_) / 1000.0;
+}
+
+void WebBackend::PollEvents(std::vector<InputEvent>& out) {
+  // A burst larger than one buffer is read in several rounds.
+  for (;;) {
+    const int n = uprush_web_poll(events_.data(), kMaxEventsPerPoll);
+    for (int i = 0; i < n; ++i) {
+      const float* e = &events_[static_cast<size_t>(i) * 4];
+      const int type = static_cast<int>(e[0]);
+      if (type < 0 || type >= kEventTypes) continue;
+      InputEvent ev{static_cast<InputEvent::Type>(type)};
+      ev.finger = static_cast<int>(e[1]);
+      ev.x = e[2];
+      ev.y = e[3];
+      out.push_back(ev);
+      ++counts_[static_cast<size_t>(type)];
+      if (ev.type == InputEvent::Type::Down) lastDown_ = ev;
+    }
+    if (n < kMaxEventsPerPoll) return;
+  }
+}
+
+TextureInfo WebBackend::LoadTexture(const std::string& file) {
+  TextureInfo t;
+  t.id = uprush_web_load_texture(file.c_str(), &t.width, &t.height);
+  if (t.id < 0) return {};
+  return t;
+}
+
+void WebBackend::Present(const DrawList& frame) {
+  if (uprush_web_begin_frame() == 0) return;
+  for (const DrawCommand& c : frame.commands()) {
+    if (c.kind == DrawCommand::Kind::Text)
+      DrawText(c);
+    else
+      DrawQuad(c);
+  }
+  uprush_web_end_frame();
+}
+
+void WebBackend::DrawQuad(const DrawCommand& c) {
+  if (!(c.w > 0) || !(c.h > 0) || !(c.color.a > 0)) return;
+  uprush_web_quad(c.texture, c.srcX, c.srcY, c.srcW, c.srcH, c.x, c.y, c.w, c.h, c.angle, c.color.r, c.color.g,
+                  c.color.b, c.color.a, FlipsOf(c));
+}
+
+void WebBackend::DrawText(const DrawCommand& c) {
+  if (c.text.empty() || !(c.fontSize > 0) || !(c.w >= 0) || !(c.color.a > 0)) return;
+  uprush_web_text(c.text.data(), static_cast<int>(c.text.size()), c.x, c.y, c.w, c.h, c.angle, c.color.r, c.color.g,
+                  c.color.b, c.color.a, c.fontSize, static_cast<int>(c.align), c.bold ? 1 : 0, c.lineSpacing,
+                  FlipsOf(c));
+}
+
+int WebBackend::LoadClip(const std::string& file) {
+  return uprush_web_load_clip(file.c_str());
+}
+float WebBackend::ClipLength(int clip) {
+  return uprush_web_clip_length(clip);
+}
+int WebBackend::PlayClip(int clip, bool loop, float volume) {
+  return uprush_web_play(clip, loop ? 1 : 0, volume);
+}
+void WebBackend::StopVoice(int voice) {
+  uprush_web_stop(voice);
+}
+void WebBackend::PauseVoice(int voice, bool paused) {
+  uprush_web_pause(voice, paused ? 1 : 0);
+}
+void WebBackend::SetVoiceVolume(int voice, float volume) {
+  uprush_web_volume(voice, volume);
+}
+bool WebBackend::VoicePlaying(int voice) {
+  return uprush_web_playing(voice) != 0;
+}

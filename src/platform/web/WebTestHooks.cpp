@@ -1,0 +1,196 @@
+#include "platform/web/WebTestHooks.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "engine/JsonWriter.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "platform/web/WebBackend.h"
+#include "scenes/GameSetup.h"
+#include "storage/Inventory.h"
+
+namespace {
+WebBackend* backend = nullptr;
+Engine* engine = nullptr;
+
+// Time spent in engine frames since the last reset.
+double frameMsSum = 0, frameMsMax = 0;
+int framesTimed = 0;
+
+DrawList sample;
+std::string dump;
+
+void AddQuad(int texture, float x, float y, float w, float h, float angle, Color c, bool flipX, bool flipY) {
+  DrawCommand q;
+  q.texture = texture;
+  q.x = x;
+  q.y = y;
+  q.w = w;
+  q.h = h;
+  q.angle = angle;
+  q.color = c;
+  q.flipX = flipX;
+  q.flipY = flipY;
+  sample.Add(q);
+}
+
+void AddText(std::string_view s, float y, float size, TextAlign align, bool bold, Color c, bool flipX = false) {
+  DrawCommand t;
+  t.kind = DrawCommand::Kind::Text;
+  t.text = s;
+  t.x = 540;
+  t.y = y;
+  t.w = 900;
+  t.h = 200;
+  t.fontSize = size;
+  t.align = align;
+  t.bold = bold;
+  t.color = c;
+  t.flipX = flipX;
+  sample.Add(t);
+}
+
+// One picture with every kind of drawing: texture, tint, alpha, rotation, flips, flat
+// rectangles, Korean text in both weights and in three alignments.
+void BuildSample() {
+  sample.Clear();
+  AddQuad(-1, 540, 960, 1080, 1920, 0, Color(0.15f, 0.2f, 0.3f), false, false);
+  AddQuad(-1, 540, 300, 900, 200, 0, Color(1, 1, 1, 0.15f), false, false);
+  AddQuad(-1, 300, 1500, 200, 200, 45, Color(0.9f, 0.3f, 0.2f), false, false);
+  if (const Sprite* sprite = Resources::LoadSprite("Sprites/Player/run_0")) {
+    const float w = static_cast<float>(sprite->width), h = static_cast<float>(sprite->height);
+    AddQuad(sprite->texture, 200, 1000, w, h, 0, Color(), false, false);
+    AddQuad(sprite->texture, 440, 1000, w, h, 0, Color(1, 0.3f, 0.3f), true, false);
+    AddQuad(sprite->texture, 680, 1000, w, h, 30, Color(0.3f, 1, 0.3f, 0.5f), false, true);
+    AddQuad(sprite->texture, 900, 1000, w * 1.5f, h * 1.5f, -90, Color(0.4f, 0.6f, 1), false, false);
+  }
+  AddText("한글 글꼴 확인 123", 300, 72, TextAlign::MiddleCenter, false, Color(1, 1, 1));
+  AddText("굵은 글씨, 왼쪽 위", 520, 56, TextAlign::UpperLeft, true, Color(1, 0.85f, 0.2f));
+  AddText("오른쪽 아래 정렬, 긴 문장은 상자 너비에 맞춰 여러 줄로 나뉩니다", 700, 48, TextAlign::LowerRight, false,
+          Color(0.6f, 1, 0.8f));
+  // Left-aligned and mirrored: the writing ends up on the right of its box.
+  AddText("거울", 1750, 64, TextAlign::MiddleLeft, false, Color(1, 1, 1), true);
+}
+
+// Many turned, tinted and mirrored sprites and a column of texts.
+void BuildHeavy(int sprites) {
+  sample.Clear();
+  const Sprite* sprite = Resources::LoadSprite("Sprites/Player/run_0");
+  for (int i = 0; i < sprites; ++i) {
+    const float angle = static_cast<float>(i % 4 == 0 ? i % 360 : 0);
+    const Color tint = i % 3 == 0 ? Color(1, 0.5f, 0.5f, 0.8f) : Color();
+    AddQuad(sprite != nullptr ? sprite->texture : -1, static_cast<float>((i * 97) % 1080),
+            static_cast<float>((i * 193) % 1920), 120, 120, angle, tint, i % 2 == 0, false);
+  }
+  for (int i = 0; i < 20; ++i)
+    AddText("점수 12345", 90.0f * static_cast<float>(i) + 60, 48, TextAlign::MiddleCenter, false, Color());
+}
+}  // namespace
+
+namespace WebTestHooks {
+void Attach(WebBackend* b, Engine* e) {
+  backend = b;
+  engine = e;
+}
+
+void CountFrame(double ms) {
+  frameMsSum += ms;
+  frameMsMax = ms > frameMsMax ? ms : frameMsMax;
+  ++framesTimed;
+}
+}  // namespace WebTestHooks
+
+extern "C" {
+// The saved gold and a preference, written and read back through the game's own save files.
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_set_gold(int gold) {
+  Inventory& inv = Inventory::Instance();
+  inv.SetCoin(gold);
+  return inv.SaveInventory() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_gold() {
+  return Inventory::Instance().GetCoin();
+}
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_set_pref(const char* key, int value) {
+  PlayerPrefs::SetInt(key, value);
+  return PlayerPrefs::Save() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_pref(const char* key) {
+  return PlayerPrefs::GetInt(key);
+}
+
+// Where the last finger went down, in reference pixels with y down (axis 0 = x, 1 = y), as
+// the backend handed it to the engine (the game's own input sources may move finger 0 too).
+EMSCRIPTEN_KEEPALIVE float uprush_web_test_touch(int axis) {
+  if (backend == nullptr) return 0;
+  return axis == 0 ? backend->lastDown().x : backend->lastDown().y;
+}
+// How many events of this InputEvent::Type the backend has read.
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_events(int type) {
+  return backend != nullptr ? backend->eventCount(static_cast<InputEvent::Type>(type)) : 0;
+}
+// The game's sections of the state dump ("run", "inventory", ...) as one JSON object.
+EMSCRIPTEN_KEEPALIVE const char* uprush_web_test_dump() {
+  JsonWriter json;
+  json.BeginObject();
+  GameSetup::WriteDumpSections(json);
+  json.EndObject();
+  dump = json.Take();
+  return dump.c_str();
+}
+// Whether the last frame drew a text containing `part`.
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_shows_text(const char* part) {
+  if (engine == nullptr) return 0;
+  for (const DrawCommand& c : engine->lastFrame().commands())
+    if (c.kind == DrawCommand::Kind::Text && c.text.find(part) != std::string_view::npos) return 1;
+  return 0;
+}
+
+// Stops the game loop and draws the sample picture; `resume` starts the loop again.
+EMSCRIPTEN_KEEPALIVE void uprush_web_test_draw_sample(int resume) {
+  if (resume != 0) {
+    emscripten_resume_main_loop();
+    return;
+  }
+  emscripten_pause_main_loop();
+  BuildSample();
+  backend->Present(sample);
+}
+// Draws one heavy frame and returns the milliseconds the backend took; the game loop
+// should be paused around it (uprush_web_test_draw_sample).
+EMSCRIPTEN_KEEPALIVE double uprush_web_test_draw_heavy(int sprites) {
+  BuildHeavy(sprites);
+  const double begin = emscripten_get_now();
+  backend->Present(sample);
+  return emscripten_get_now() - begin;
+}
+
+// Plays a sound of the assets through the backend; the voice id, or -1 when it is missing.
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_play(const char* path, int loop) {
+  const AudioClip* clip = Resources::LoadAudio(path);
+  return clip != nullptr ? backend->PlayClip(clip->clip, loop != 0, 1.0f) : -1;
+}
+EMSCRIPTEN_KEEPALIVE float uprush_web_test_clip_length(const char* path) {
+  const AudioClip* clip = Resources::LoadAudio(path);
+  return clip != nullptr ? clip->length : -1.0f;
+}
+// 0 asks whether the voice plays, 1 stops it, 2 pauses it, 3 lets it go on.
+EMSCRIPTEN_KEEPALIVE int uprush_web_test_voice(int voice, int op) {
+  if (op == 1) backend->StopVoice(voice);
+  if (op == 2 || op == 3) backend->PauseVoice(voice, op == 2);
+  return backend->VoicePlaying(voice) ? 1 : 0;
+}
+
+// Mean (which = 0) or longest (1) engine frame in milliseconds since the last reset (2).
+EMSCRIPTEN_KEEPALIVE double uprush_web_test_frame_ms(int which) {
+  if (which == 0) return framesTimed > 0 ? frameMsSum / framesTimed : 0.0;
+  if (which == 1) return frameMsMax;
+  frameMsSum = frameMsMax = 0;
+  framesTimed = 0;
+  return 0.0;
+}
+}

@@ -1,0 +1,183 @@
+#include "services/IAPManager.h"
+
+#include <iterator>
+
+#include "engine/Log.h"
+#include "platform/store/StoreController.h"
+#include "platform/store/StoreService.h"
+#include "services/GameAdManager.h"
+#include "storage/Inventory.h"
+
+namespace {
+constexpr int kPackageGold = 10000;
+constexpr int kPackageDiamonds = 300;
+constexpr int kPackageCoinIcons = 10;
+constexpr int kPackageDiamondIcons = 8;
+
+// The catalogue, in the order it is registered with the store.
+struct ProductEntry {
+  ItemType type;
+  const char* id;
+  ProductType kind;
+};
+constexpr ProductEntry kProducts[] = {
+    {ItemType::IAP_NO_BANNER, IAPManager::banner_id, ProductType::NonConsumable},
+    {ItemType::IAP_NO_INTERSITIAL, IAPManager::inter_id, ProductType::NonConsumable},
+    {ItemType::IAP_NO_REWARD, IAPManager::reward_id, ProductType::NonConsumable},
+    {ItemType::IAP_NOADS_PACKAGE, IAPManager::package_ads_id, ProductType::NonConsumable},
+    {ItemType::IAP_DIA_100, IAPManager::dia_100, ProductType::Consumable},
+    {ItemType::IAP_DIA_500, IAPManager::dia_500, ProductType::Consumable},
+    {ItemType::IAP_DIA_1000, IAPManager::dia_1000, ProductType::Consumable},
+    {ItemType::IAP_DIA_1500, IAPManager::dia_1500, ProductType::Consumable},
+    {ItemType::IAP_DIA_3000, IAPManager::dia_3000, ProductType::Consumable},
+};
+
+// Diamonds and flight icons of each diamond pack.
+struct DiamondPack {
+  ItemType type;
+  int diamonds;
+  int icons;
+};
+constexpr DiamondPack kDiamondPacks[] = {
+    {ItemType::IAP_DIA_100, 100, 8},    {ItemType::IAP_DIA_500, 505, 8},   {ItemType::IAP_DIA_1000, 1050, 15},
+    {ItemType::IAP_DIA_1500, 1620, 15}, {ItemType::IAP_DIA_3000, 3450, 20},
+};
+
+// Calls into the screens and effects, which are being built elsewhere; each lands here
+// until its operation exists.
+void ScreensPurchaseAdsItem(ItemType /*type*/) {
+  // TODO(#8): GameUIControl::instance->PurchaseAdsItem(type) hides the bought entry.
+}
+void ScreensAdsPackagePurchedSetup() {
+  // TODO(#8): GameUIControl::instance->AdsPackagePurchedSetup() shows the package as bought.
+}
+void ScreensUpdateCurrency() {
+  // TODO(#8): GameUIControl::instance->UpdateCurrency().
+}
+void ScreensItemPriceSetup(GameObject* /*entry*/) {
+  // TODO(#8): entry->GetComponent<ShopPurchaseButton>()->ItemPriceSetup().
+}
+void EffectsCoinFlight(int /*icons*/) {
+  // TODO(#6): EffectController::instance->DiffusionCurrency with this many coin icons.
+}
+void EffectsDiamondFlight(int /*icons*/) {
+  // TODO(#6): EffectController::instance->DiffusionCurrency with this many diamond icons.
+}
+}  // namespace
+
+void IAPManager::Awake() {
+  if (controller == nullptr) InitPurchasing();
+}
+
+void IAPManager::OnDestroy() {
+  // The store lives on across scenes; it must not report to a shop that is gone.
+  if (store_ != nullptr) store_->RemoveListener(this);
+  store_ = nullptr;
+  controller = nullptr;
+  provider = nullptr;
+}
+
+void IAPManager::InitPurchasing() {
+  if (IsInitPurchasing()) return;
+  std::vector<ProductDefinition> products;
+  for (const ProductEntry& p : kProducts) products.push_back({p.id, p.kind});
+  store_ = &StoreService::Installed();
+  store_->Initialize(this, products);
+}
+
+void IAPManager::OnInitialized(StoreController* storeController, StoreExtensionProvider* extensions) {
+  Log::Info("OnInitialized: PASS");
+  controller = storeController;
+  provider = extensions;
+}
+
+void IAPManager::OnInitializeFailed(InitializationFailureReason reason) {
+  Log::Error(std::string("Purchasing Init Error ===> ") + InitializationFailureReasonName(reason));
+}
+
+void IAPManager::OnPurchaseFailed(const Product& /*product*/, PurchaseFailureReason /*reason*/) {}
+
+PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
+  IAPPurchaseSuccess(product.definition.id);
+  ScreensUpdateCurrency();
+  return PurchaseProcessingResult::Complete;
+}
+
+std::string IAPManager::GetConvertProductId(ItemType type) {
+  for (const ProductEntry& p : kProducts)
+    if (p.type == type) return p.id;
+  return "";
+}
+
+ItemType IAPManager::GetProductIdToItemType(std::string_view id) {
+  for (const ProductEntry& p : kProducts)
+    if (id == p.id) return p.type;
+  return ItemType::GOLD_1;
+}
+
+std::string IAPManager::GetPriceString(ItemType type) const {
+  const std::string id = GetConvertProductId(type);
+  if (id.empty()) return "error";
+  const Product* p = controller != nullptr ? controller->WithID(id) : nullptr;
+  if (p == nullptr || p->localizedPriceString.empty()) return kPriceUnknown;
+  return p->localizedPriceString;
+}
+
+bool IAPManager::BuyProduct(ItemType type) {
+  const std::string id = GetConvertProductId(type);
+  if (id.empty()) return false;
+  return BuyProductToId(id);
+}
+
+bool IAPManager::BuyProductToId(const std::string& id) {
+  if (!IsInitPurchasing()) return false;
+  const Product* p = controller->WithID(id);
+  if (p == nullptr || !p->availableToPurchase) return false;
+  controller->InitiatePurchase(id);
+  return true;
+}
+
+void IAPManager::UpdateIAPCurrency() {
+  for (GameObject* entry : shopItemObjects) ScreensItemPriceSetup(entry);
+}
+
+void IAPManager::IAPPurchaseSuccess(std::string_view id) {
+  const ItemType type = GetProductIdToItemType(id);
+  switch (type) {
+    case ItemType::IAP_NO_BANNER:
+    case ItemType::IAP_NO_INTERSITIAL:
+    case ItemType::IAP_NO_REWARD:
+      PurhcaseItem(type);
+      ScreensPurchaseAdsItem(type);
+      return;
+    case ItemType::IAP_NOADS_PACKAGE:
+      ScreensAdsPackagePurchedSetup();
+      if (GameAdManager::instance != nullptr) GameAdManager::instance->HideBanner();
+      CurrencyEffect();
+      return;
+    default:
+      break;
+  }
+  for (const DiamondPack& pack : kDiamondPacks)
+    if (pack.type == type) {
+      Inventory::Instance().AddDia(pack.diamonds);
+      EffectsDiamondFlight(pack.icons);
+      Inventory::Instance().SaveInventory();
+      return;
+    }
+}
+
+void IAPManager::CurrencyEffect() {
+  Inventory& inv = Inventory::Instance();
+  EffectsCoinFlight(kPackageCoinIcons);
+  EffectsDiamondFlight(kPackageDiamondIcons);
+  inv.AddCoin(kPackageGold);
+  inv.AddDia(kPackageDiamonds);
+  ScreensUpdateCurrency();
+  PurhcaseItem(ItemType::IAP_NOADS_PACKAGE);
+}
+
+void IAPManager::PurhcaseItem(ItemType type) {
+  Inventory::Instance().PurchaseOrUpgradeItem(type, 1);
+  Inventory::Instance().SaveInventory();
+}

@@ -1,0 +1,47 @@
+// Runs the browser test (tests/web/page-test.mjs) on the web build in build-web/, in the
+// machine's Chromium. Skipped, with the reason, when Chromium, Node, playwright-core or the
+// web build is missing: `make web` builds it, scripts/install-web-deps installs the rest.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+constexpr int kSkipStatus = 77;  // what page-test.mjs exits with when it cannot run
+
+std::string SourceDir() {
+  std::string assets = UPRUSH_ASSET_DIR;
+  return assets.substr(0, assets.find_last_of('/'));
+}
+
+bool OnPath(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs a shell command; returns its exit status and everything it printed.
+int RunCommand(const std::string& command, std::string& output) {
+  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+  if (p == nullptr) return -1;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
+  const int status = ::pclose(p);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+}  // namespace
+
+TEST(WebPage, LoadsTapsAndKeepsSavesAcrossReload) {
+  if (!OnPath("node")) GTEST_SKIP() << "browser test: node is not installed";
+  const std::string src = SourceDir();
+  const std::string build = src + "/build-web";
+  // The screenshot stays in the build folder here; `make web-test` writes docs/screens/.
+  const std::string command =
+      "node '" + src + "/tests/web/page-test.mjs' '" + build + "' '" + build + "/web-first.png'";
+  std::string output;
+  const int status = RunCommand(command, output);
+  if (status == kSkipStatus) GTEST_SKIP() << output;
+  EXPECT_EQ(status, 0) << output;
+  std::fputs(output.c_str(), stdout);
+}
