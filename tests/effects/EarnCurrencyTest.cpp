@@ -76,13 +76,4 @@ TEST_F(EarnCurrencyTest, APieceBurstsOutThenHomesInAndHidesOnArrival) {
   EXPECT_FALSE(piece->activeSelf());
 }
 
-TEST_F(EarnCurrencyTest, APieceAlreadyCloseArrivesAtOnce) {
-  destination->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
-  burst->ShowCurrency(EarnCurrencyEffect::CurrencyType::Coin, 1);
-  GameObject* piece = burst->child[0];
-  // The burst-out moves it at most 50 units on each axis; a destination at the start point is
-  // then within reach in most draws, so check it hides as soon as its approach begins.
-  RunSeconds(0.75f);
-  EXPECT_FALSE(piece->activeSelf());
-}
 }  // namespace

@@ -1,5 +1,7 @@
 // The effect controller's rings in the real main scene: where each effect shows, which slot
 // the next one takes, and what the graphics setting leaves out.
+#include "effects/EarnCurrencyControl.h"
+#include "effects/EarnCurrencyEffect.h"
 #include "effects/EarnEffectLabel.h"
 #include "effects/EffectController.h"
 #include "engine/ui/RectTransform.h"
@@ -148,5 +150,18 @@ TEST_F(EffectRingsTest, TheReviveShowsThunderAndCircleAtThePlayerForTwoSeconds) 
   EXPECT_TRUE(fx->effectMagicRune->activeSelf());
   Seconds(2);
   EXPECT_FALSE(fx->effectThunder->activeSelf());
+}
+TEST_F(EffectRingsTest, AGrantedPieceFliesToItsCounterAndArrivesWithItsSoundAndBurst) {
+  fx->DiffusionCurrency(0, 1);
+  EXPECT_EQ(PlayedCount("AudioAssets/SFX/sfx_currency_earn"), 1);
+  auto* burst = fx->EarnCoinEffectObject->GetComponent<EarnCurrencyEffect>();
+  GameObject* piece = burst->child[0];
+  ASSERT_TRUE(piece->activeSelf());
+  ASSERT_TRUE(FramesUntil([&] { return !piece->activeSelf(); }, 600));
+  EXPECT_EQ(PlayedCount("AudioAssets/SFX/collect_coin_earn"), 1);
+  EXPECT_EQ(fx->earnEffectIndex, 1);
+  const Vector2 target = fx->coinTargetObject->GetComponent<RectTransform>()->CanvasCenter();
+  EXPECT_LT(Vector2::Distance(piece->GetComponent<RectTransform>()->CanvasCenter(), target),
+            EarnCurrencyControl::kArriveDistance);
 }
 }  // namespace
