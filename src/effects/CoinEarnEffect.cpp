@@ -6,7 +6,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
-void CoinEarnEffect::Awake() { rect_ = GetComponent<RectTransform>(); }
+void CoinEarnEffect::Awake() {
+  rect_ = GetComponent<RectTransform>();
+}
 
 void CoinEarnEffect::OnEnable() {
   timer_ = 0;

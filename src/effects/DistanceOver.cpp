@@ -8,4 +8,6 @@ void DistanceOver::ShowDialog(std::string_view s) {
   gameObject()->SetActive(true);
 }
 
-void DistanceOver::HideEffect() { gameObject()->SetActive(false); }
+void DistanceOver::HideEffect() {
+  gameObject()->SetActive(false);
+}

@@ -16,7 +16,9 @@ constexpr int kBurstReachMin = -50, kBurstReachEnd = 50;
 constexpr float kBurstSettle = 0.08f;
 }  // namespace
 
-void EarnCurrencyControl::Awake() { rect_ = GetComponent<RectTransform>(); }
+void EarnCurrencyControl::Awake() {
+  rect_ = GetComponent<RectTransform>();
+}
 
 void EarnCurrencyControl::ShowCurrency(GameObject* dest) {
   destination = dest;

@@ -6,7 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-void EarnEffectLabel::Awake() { rect_ = GetComponent<RectTransform>(); }
+void EarnEffectLabel::Awake() {
+  rect_ = GetComponent<RectTransform>();
+}
 
 void EarnEffectLabel::SetDialog(const char* s, Color c) {
   if (label == nullptr) return;
@@ -19,7 +21,9 @@ void EarnEffectLabel::Follow(Vector3 world) {
   Place();
 }
 
-void EarnEffectLabel::LateUpdate() { Place(); }
+void EarnEffectLabel::LateUpdate() {
+  Place();
+}
 
 void EarnEffectLabel::Place() {
   Camera* cam = Camera::main();

@@ -1,10 +1,10 @@
 #include "effects/EffectController.h"
 
 #include "audio/AudioSFXManager.h"
+#include "effects/CoinEarnEffect.h"
 #include "effects/EarnCurrencyEffect.h"
 #include "effects/EarnEffectLabel.h"
 #include "effects/EffectTemplates.h"
-#include "effects/CoinEarnEffect.h"
 #include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -21,7 +21,9 @@ constexpr float kReviveShowDelay = 0.2f;
 constexpr float kReviveShowSeconds = 2;
 constexpr float kCircleTurn = 360;
 
-bool HighGraphics() { return Environment::Instance().IsGraphicHighSpec(); }
+bool HighGraphics() {
+  return Environment::Instance().IsGraphicHighSpec();
+}
 
 void Show(GameObject* go) {
   if (go != nullptr && !go->activeSelf()) go->SetActive(true);
@@ -132,10 +134,12 @@ Vector3 EffectController::WorldCanvasPosition(const RectTransform* rect, const C
 }
 
 void EffectController::DiffusionCurrency(int type, int count) {
-  if (AudioSFXManager::instance != nullptr) AudioSFXManager::instance->PlaySFX(AudioSFXManager::instance->sfx_earn_currency);
+  if (AudioSFXManager::instance != nullptr)
+    AudioSFXManager::instance->PlaySFX(AudioSFXManager::instance->sfx_earn_currency);
   if (!HighGraphics() || EarnCoinEffectObject == nullptr) return;
   if (auto* burst = EarnCoinEffectObject->GetComponent<EarnCurrencyEffect>())
-    burst->ShowCurrency(type == 1 ? EarnCurrencyEffect::CurrencyType::Dia : EarnCurrencyEffect::CurrencyType::Coin, count);
+    burst->ShowCurrency(type == 1 ? EarnCurrencyEffect::CurrencyType::Dia : EarnCurrencyEffect::CurrencyType::Coin,
+                        count);
 }
 
 void EffectController::SuperThunder() {
@@ -154,7 +158,8 @@ Coroutine EffectController::ReviveEffect(float x, float y) {
   co_await WaitSeconds{kReviveShowDelay};
   Show(effectThunder);
   Show(effectMagicRune);
-  if (effectMagicRune != nullptr) Tweens::Rotate(effectMagicRune->transform(), kCircleTurn, kReviveShowSeconds, RotateMode::Full);
+  if (effectMagicRune != nullptr)
+    Tweens::Rotate(effectMagicRune->transform(), kCircleTurn, kReviveShowSeconds, RotateMode::Full);
   co_await WaitSeconds{kReviveShowSeconds};
   Hide(effectThunder);
   Hide(effectMagicRune);
@@ -183,7 +188,9 @@ void EffectController::DragEffectShow(Vector2 screenPoint) {
   dragObject->transform().SetPosition(p);
 }
 
-void EffectController::DragEffectHide() { Hide(dragObject); }
+void EffectController::DragEffectHide() {
+  Hide(dragObject);
+}
 
 void EffectController::InitEffect() {
   for (size_t i = 0; i < MAX_INDEX; ++i) {

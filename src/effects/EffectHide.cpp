@@ -2,7 +2,9 @@
 
 #include "engine/GameObject.h"
 
-void EffectHide::OnEnable() { StartCoroutine(HideLater()); }
+void EffectHide::OnEnable() {
+  StartCoroutine(HideLater());
+}
 
 Coroutine EffectHide::HideLater() {
   co_await WaitSeconds{kShowSeconds};

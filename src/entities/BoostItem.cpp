@@ -5,7 +5,8 @@
 #include "run/ControlLogic.h"
 
 void BoostItem::Collision() {
-  if (AudioSFXManager::instance != nullptr) AudioSFXManager::instance->PlaySFX(AudioSFXManager::instance->sfx_item_boost_earn);
+  if (AudioSFXManager::instance != nullptr)
+    AudioSFXManager::instance->PlaySFX(AudioSFXManager::instance->sfx_item_boost_earn);
   ControlLogic* logic = ControlLogic::instance;
   if (logic == nullptr) return;
   logic->EarnSpeedUpItem();

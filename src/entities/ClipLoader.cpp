@@ -7,7 +7,9 @@ namespace {
 constexpr int kMaxFrames = 32;
 // Counts freed objects over every engine: sprites only go away with objects around them.
 uint64_t generation = 0;
-void CountFreed(GameObject* /*object*/) { ++generation; }
+void CountFreed(GameObject* /*object*/) {
+  ++generation;
+}
 }  // namespace
 
 AnimationClip ClipLoader::Load(const std::string& path, float fps, bool loop) {

@@ -1,8 +1,8 @@
 #pragma once
 // Loads a flip-book clip from numbered frame files ("<path>_0", "<path>_1", ... until one is
 // missing), and tells when the art was reloaded so shared controllers can be built again.
-#include <string>
 #include <cstdint>
+#include <string>
 
 #include "engine/anim/AnimationClip.h"
 

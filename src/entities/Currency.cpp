@@ -16,7 +16,9 @@ constexpr float kMagnetReach = 2;
 constexpr float kMagnetPull = 8;
 }  // namespace
 
-void Currency::Awake() { box_ = GetComponent<BoxCollider2D>(); }
+void Currency::Awake() {
+  box_ = GetComponent<BoxCollider2D>();
+}
 
 void Currency::CurrencyInit() {
   // Installing first clears what a previous engine left in the tween pool.
@@ -31,8 +33,12 @@ void Currency::Show(bool on) {
   if (shadow != nullptr) shadow->SetActive(on);
 }
 
-void Currency::EnableObject() { Show(true); }
-void Currency::DisableObejct() { Show(false); }
+void Currency::EnableObject() {
+  Show(true);
+}
+void Currency::DisableObejct() {
+  Show(false);
+}
 
 void Currency::OnTriggerEnter2D(Collider2D* other) {
   if (other != nullptr && other->gameObject()->tag == "Player") EarnCurrency();
@@ -40,7 +46,8 @@ void Currency::OnTriggerEnter2D(Collider2D* other) {
 
 void Currency::EarnCurrency() {
   if (gameCurrency != CurrencyType::Coin) return;
-  if (AudioSFXManager::instance != nullptr) AudioSFXManager::instance->PlaySFX(AudioSFXManager::instance->sfx_collect_coin);
+  if (AudioSFXManager::instance != nullptr)
+    AudioSFXManager::instance->PlaySFX(AudioSFXManager::instance->sfx_collect_coin);
   if (ControlLogic::instance != nullptr) ControlLogic::instance->IncreaseEarnCoin();
   EntityTally::Count(EntityTally::Coin);
   DisableObejct();

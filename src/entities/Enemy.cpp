@@ -26,7 +26,9 @@ constexpr float kFeverGrow = 5;
 constexpr float kFeverShrink = 1.2f;
 constexpr float kFeverScaleSeconds = 0.3f;
 
-bool InRun() { return Environment::Instance().currentView == Environment::GameScreen::Ingame; }
+bool InRun() {
+  return Environment::Instance().currentView == Environment::GameScreen::Ingame;
+}
 }  // namespace
 
 void Enemy::Awake() {
@@ -52,7 +54,9 @@ void Enemy::Init() {
 }
 
 void Enemy::VazirAnimationSetup() {
-  const EnemyLooks::Set& set = stageNumber == 2 ? gangnamNightAniamtor : stageNumber == 1 ? gangnamAnimator : schoolAnimator;
+  const EnemyLooks::Set& set = stageNumber == 2   ? gangnamNightAniamtor
+                               : stageNumber == 1 ? gangnamAnimator
+                                                  : schoolAnimator;
   const AnimatorController* c = set[static_cast<size_t>(enemyType)];
   if (animator != nullptr && animator->controller() != c) {
     animator->SetController(c);
@@ -87,11 +91,18 @@ void Enemy::ModeDown() {
 }
 
 void Enemy::SetAnimationState(int value) {
-  if (animator != nullptr && animator->controller() != nullptr) animator->SetInteger(EnemyLooks::kStateParameter, value);
+  if (animator != nullptr && animator->controller() != nullptr)
+    animator->SetInteger(EnemyLooks::kStateParameter, value);
 }
-void Enemy::IdleAnimation() { SetAnimationState(Environment::EnemyIdleAnimationNumber); }
-void Enemy::WalkAniamtion() { SetAnimationState(Environment::EnemyWalkAnimationNumber); }
-void Enemy::HitAnimation() { SetAnimationState(Environment::EnemyHitAnimationNumber); }
+void Enemy::IdleAnimation() {
+  SetAnimationState(Environment::EnemyIdleAnimationNumber);
+}
+void Enemy::WalkAniamtion() {
+  SetAnimationState(Environment::EnemyWalkAnimationNumber);
+}
+void Enemy::HitAnimation() {
+  SetAnimationState(Environment::EnemyHitAnimationNumber);
+}
 
 void Enemy::OnTriggerEnter2D(Collider2D* other) {
   if (other == nullptr || other->gameObject()->tag != "Player") return;
@@ -108,7 +119,8 @@ void Enemy::PlayerCollision() {
   state = State::Hit;
   HitAnimation();
   CollisionEffect();
-  if (EffectController::instance != nullptr) EffectController::instance->EffectShowHitStartSpark(transform().position());
+  if (EffectController::instance != nullptr)
+    EffectController::instance->EffectShowHitStartSpark(transform().position());
   if (ControlLogic::instance != nullptr) ControlLogic::instance->ShakeCamera();
 }
 
@@ -122,7 +134,9 @@ void Enemy::CollisionEffect() {
     NomalEffectAniamtion(r);
 }
 
-void Enemy::Spin() { Tweens::Rotate(transform(), kSpinDegrees, kKnockSeconds, RotateMode::Full); }
+void Enemy::Spin() {
+  Tweens::Rotate(transform(), kSpinDegrees, kKnockSeconds, RotateMode::Full);
+}
 
 void Enemy::NomalEffectAniamtion(int rd) {
   const int n = Random::Range(1, 4);

@@ -3,9 +3,8 @@
 #include "engine/JsonWriter.h"
 
 namespace {
-constexpr const char* kNames[EntityTally::kKindCount] = {"enemyStruck", "obstacleHit", "obstacleSmashed",
-                                                         "heal",        "boost",       "slow",
-                                                         "nullified",   "letter",      "coin"};
+constexpr const char* kNames[EntityTally::kKindCount] = {
+    "enemyStruck", "obstacleHit", "obstacleSmashed", "heal", "boost", "slow", "nullified", "letter", "coin"};
 }  // namespace
 
 void EntityTally::Reset() {

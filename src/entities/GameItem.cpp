@@ -11,7 +11,9 @@ namespace {
 constexpr float kBehindPlayer = 4;
 }  // namespace
 
-void GameItem::Awake() { box_ = GetComponent<BoxCollider2D>(); }
+void GameItem::Awake() {
+  box_ = GetComponent<BoxCollider2D>();
+}
 
 void GameItem::Init() {
   // Installing first clears what a previous engine left in the tween pool.
@@ -27,8 +29,12 @@ void GameItem::Show(bool on) {
     if (child != nullptr) child->SetActive(on);
 }
 
-void GameItem::CollisionEnable() { Show(true); }
-void GameItem::CollisionDisable() { Show(false); }
+void GameItem::CollisionEnable() {
+  Show(true);
+}
+void GameItem::CollisionDisable() {
+  Show(false);
+}
 
 void GameItem::Update() {
   if (Environment::Instance().currentView == Environment::GameScreen::MenuUI) {
@@ -52,5 +58,6 @@ void GameItem::OnTriggerEnter2D(Collider2D* other) {
 }
 
 void GameItem::ShowLabel(const char* text, Color color) const {
-  if (EffectController::instance != nullptr) EffectController::instance->ShowEarnItemInfo(text, transform().position(), color);
+  if (EffectController::instance != nullptr)
+    EffectController::instance->ShowEarnItemInfo(text, transform().position(), color);
 }

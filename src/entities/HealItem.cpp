@@ -10,9 +10,12 @@
 
 int HealItem::Restoration(PosionType type) {
   switch (type) {
-    case PosionType::Full: return Environment::FULL_POSTION_RES;
-    case PosionType::Medium: return Environment::MEDIUM_POSTION_RES;
-    case PosionType::Small: break;
+    case PosionType::Full:
+      return Environment::FULL_POSTION_RES;
+    case PosionType::Medium:
+      return Environment::MEDIUM_POSTION_RES;
+    case PosionType::Small:
+      break;
   }
   return Environment::SMALL_POSTION_RES;
 }

@@ -16,8 +16,13 @@ void NomalEnemy::FixedUpdateCallback() {
   }
   if (logic->gamestate != ControlLogic::GameState::Play) return;
   switch (state) {
-    case State::None: Init(); break;
-    case State::Walk: ModeDown(); break;
-    default: break;
+    case State::None:
+      Init();
+      break;
+    case State::Walk:
+      ModeDown();
+      break;
+    default:
+      break;
   }
 }

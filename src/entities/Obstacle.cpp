@@ -26,7 +26,9 @@ constexpr StageLook kStageLooks[] = {
 };
 constexpr int kStageLookCount = static_cast<int>(sizeof kStageLooks / sizeof kStageLooks[0]);
 
-bool Playing(const ControlLogic* logic) { return logic != nullptr && logic->gamestate == ControlLogic::GameState::Play; }
+bool Playing(const ControlLogic* logic) {
+  return logic != nullptr && logic->gamestate == ControlLogic::GameState::Play;
+}
 }  // namespace
 
 void Obstacle::Awake() {
@@ -48,7 +50,8 @@ void Obstacle::Init() {
     obstacleType = look.type;
   }
   // Stages without an image of their own keep the one shown last.
-  if (renderer_ != nullptr && s >= 1 && s <= static_cast<int>(images.size()) && images[static_cast<size_t>(s - 1)] != nullptr)
+  if (renderer_ != nullptr && s >= 1 && s <= static_cast<int>(images.size()) &&
+      images[static_cast<size_t>(s - 1)] != nullptr)
     renderer_->sprite = images[static_cast<size_t>(s - 1)];
   EnableObstacle();
 }
@@ -78,7 +81,8 @@ void Obstacle::OnTriggerEnter2D(Collider2D* other) {
     return;
   }
   if (logic->isReviveImmune) return;
-  if (EffectController::instance != nullptr) EffectController::instance->EffectShowHitStartSpark(transform().position());
+  if (EffectController::instance != nullptr)
+    EffectController::instance->EffectShowHitStartSpark(transform().position());
   if (!logic->isCollisionImmune) EntityTally::Count(EntityTally::ObstacleHit);
   logic->CollisionObstacle(kDamage);
 }

@@ -87,7 +87,8 @@ TEST_F(EffectRingsTest, ACoinFlightStartsAtTheCoinsScreenPointAndHidesAfterASeco
 TEST_F(EffectRingsTest, WorldCanvasPositionMeasuresFromThePivot) {
   const Vector3 cam = Camera::main()->transform().position();
   // The camera's centre is the canvas's centre; 1 unit is 240 reference pixels.
-  EXPECT_EQ(EffectController::WorldCanvasPosition(fx->canvasReect, Camera::main(), {cam.x, cam.y, 0}), (Vector3{0, 0, 0}));
+  EXPECT_EQ(EffectController::WorldCanvasPosition(fx->canvasReect, Camera::main(), {cam.x, cam.y, 0}),
+            (Vector3{0, 0, 0}));
   const Vector3 p = EffectController::WorldCanvasPosition(fx->canvasReect, Camera::main(), {cam.x + 1, cam.y - 2, 0});
   EXPECT_NEAR(p.x, 240, 0.01f);
   EXPECT_NEAR(p.y, -480, 0.01f);

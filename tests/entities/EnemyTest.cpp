@@ -55,8 +55,9 @@ TEST_F(EnemyTest, EachStageUsesItsOwnAnimationSet) {
     StartInStage(c.stage);
     GameObject* go = MemoryPool::instance->GetEnemyNomalFeverPool(static_cast<int>(EnemyType::Girl));
     Enemy* e = EnemyOf(go);
-    const EnemyLooks::Set& want =
-        c.set == 2 ? e->gangnamNightAniamtor : c.set == 1 ? e->gangnamAnimator : e->schoolAnimator;
+    const EnemyLooks::Set& want = c.set == 2   ? e->gangnamNightAniamtor
+                                  : c.set == 1 ? e->gangnamAnimator
+                                               : e->schoolAnimator;
     EXPECT_EQ(e->animator->controller(), want[static_cast<size_t>(EnemyType::Girl)]) << c.stage;
     EXPECT_NE(e->gangnamNightAniamtor[2], e->schoolAnimator[2]);
     Fresh();

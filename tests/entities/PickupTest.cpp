@@ -23,9 +23,9 @@ TEST(HealAmount, FollowsTheRecoveryUpgrade) {
   struct Case {
     int r, level, amount;
   };
-  for (const Case c : {Case{5, 0, 6}, Case{5, 10, 10}, Case{5, 30, 20}, Case{10, 0, 11}, Case{10, 10, 20},
-                       Case{10, 30, 40}, Case{35, 0, 36}, Case{35, 10, 70}, Case{35, 30, 140}, Case{5, 2, 6},
-                       Case{5, 3, 6}})
+  for (const Case c :
+       {Case{5, 0, 6}, Case{5, 10, 10}, Case{5, 30, 20}, Case{10, 0, 11}, Case{10, 10, 20}, Case{10, 30, 40},
+        Case{35, 0, 36}, Case{35, 10, 70}, Case{35, 30, 140}, Case{5, 2, 6}, Case{5, 3, 6}})
     EXPECT_EQ(HealItem::HealAmount(c.r, c.level), c.amount) << c.r << " at level " << c.level;
 }
 
