@@ -1,10 +1,12 @@
 #include "scenes/MainScene.h"
 
 #include "effects/EffectController.h"
+#include "effects/EffectTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "entities/EntityTally.h"
 #include "run/CameraShakeLogic.h"
 #include "run/ControlLogic.h"
 #include "run/ControlManager.h"
@@ -79,6 +81,7 @@ namespace MainScene {
 void Build(Scene& /*scene*/) {
   // The intro scene creates these; started directly (tests, scripts) the main scene makes its own.
   IntroScene::BuildPersistentManagers();
+  EntityTally::Reset();
   // The store seller lives with the main scene and stays switched on while the shop tab is
   // hidden, so the store is ready by the time the player opens it.
   GameObject::Create("IAPManager")->AddComponent<IAPManager>();
@@ -93,7 +96,7 @@ void Build(Scene& /*scene*/) {
   logic->patternHandler = GameObject::Create("patternHandler", logic->map)->AddComponent<PatternHandler>();
   logic->floorParent = GameObject::Create("floorParent", logic->map)->AddComponent<FloorControl>();
   GameObject::Create("MemoryPool")->AddComponent<MemoryPool>();
-  GameObject::Create("EffectController")->AddComponent<EffectController>();
+  EffectTemplates::BuildSceneObjects(*GameObject::Create("EffectController")->AddComponent<EffectController>());
   logic->canvasUI = GameObject::Create("canvasUI")->AddComponent<GameUIControl>();
   MainSceneMenus::Build(*logic->canvasUI);
   MainSceneHud::Build(*logic->canvasUI);
