@@ -109,6 +109,8 @@ class Engine {
   void RemoveSprite(SpriteRenderer* s);
   void AddCanvas(Canvas* c) { canvases_.push_back(c); }
   void RemoveCanvas(Canvas* c);
+  // Every canvas, in no set order (the UI event system sorts them as drawing does).
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
   Camera* mainCamera = nullptr;
   // Share of the way from the last fixed step to the next, for drawing.
   float interpolationAlpha() const;

@@ -4,3 +4,7 @@
 #include "engine/ui/RectTransform.h"
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+Color Graphic::DrawColor(float alpha) const {
+  return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
+}
