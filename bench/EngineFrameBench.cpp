@@ -1,5 +1,5 @@
 // What one engine frame costs with a run-sized scene: 1,500 pooled objects of which 300
-// are active and moving, 60 UI widgets, 30 running coroutines; headless. A counting
+// are active and moving, 60 UI widgets, 30 running coroutines and 30 tweens; headless. A counting
 // allocator shows how many heap allocations a steady-state frame makes (the goal is 0).
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,10 @@
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
@@ -51,16 +54,6 @@ class Blinker : public Component {
   }
 };
 
-// A flat-colour box, the cheapest real UI graphic.
-class Box : public Graphic {
- public:
-  void Emit(DrawList& out, const Affine2D& m, const Rect& r, float alpha) const override {
-    Color c = color;
-    c.a *= alpha;
-    EmitQuad(out, m, r, -1, {}, c);
-  }
-};
-
 Sprite fakeSprite{"bench", -1, 100, 100};
 
 struct World {
@@ -89,7 +82,13 @@ struct World {
       GameObject* w = GameObject::Create("widget", canvas);
       auto* rt = w->AddComponent<RectTransform>();
       rt->anchoredPosition = {static_cast<float>(i * 10 - 300), static_cast<float>(i * 20 - 600)};
-      w->AddComponent<Box>();
+      // A HUD mixes pictures and labels.
+      if (i % 3 == 0) {
+        w->AddComponent<Text>()->text = "거리 123.4 m";
+      } else {
+        w->AddComponent<Image>();
+      }
+      if (i < 30) Tweens::AnchorMove(rt, {0, 0}, 1.0f).SetLoops(-1, LoopType::Yoyo);
     }
     for (int i = 0; i < 30; ++i) GameObject::Create("blinker")->AddComponent<Blinker>();
     for (int i = 0; i < 120; ++i) engine->Frame();  // warm up: pools, caches, vectors

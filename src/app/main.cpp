@@ -6,7 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "platform/headless/HeadlessBackend.h"
-#if defined(UPRUSH_HAVE_SDL) && __has_include("platform/sdl/SdlBackend.h")
+#if defined(UPRUSH_HAVE_SDL)
 #define UPRUSH_WINDOW 1
 #include "platform/sdl/SdlBackend.h"
 #endif

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 Engine* current = nullptr;
@@ -35,9 +36,14 @@ Engine::Engine(Backend& backend) : backend_(backend) {
   appEvents_.reserve(16);
   persistent_ = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
   active_ = std::make_unique<Scene>(-1, "empty");
+  uiHook_ = &EventSystem::Process;  // touches reach the widgets first, then the game
 }
 
 Engine::~Engine() {
+  // Shutting down destroys every object the usual way, so OnDisable/OnDestroy run.
+  for (Scene* s : {active_.get(), persistent_.get()})
+    for (const auto& o : s->objects()) DestroyLater(o.get());
+  EndOfFrame();
   coroutines_.StopEverything();
   active_.reset();
   persistent_.reset();
@@ -61,6 +67,15 @@ void Engine::Unregister(Component* c) {
   if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) registry_[c->registryIndex_] = nullptr;
   std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
   std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void Engine::AddObjectFreedHook(ObjectHook hook) {
+  if (std::find(objectFreedHooks_.begin(), objectFreedHooks_.end(), hook) == objectFreedHooks_.end())
+    objectFreedHooks_.push_back(hook);
+}
+
+void Engine::NotifyObjectFreed(GameObject* object) {
+  for (ObjectHook hook : objectFreedHooks_) hook(object);
 }
 
 void Engine::QueueAwake(Component* c) { awakeQueue_.push_back(c); }

@@ -29,6 +29,8 @@ class InputSource {
 
 // Hooks for engine parts that live in their own files (UI events, tweens).
 using FrameHook = void (*)();
+// Called for every object just before it is freed (tweens let go of it).
+using ObjectHook = void (*)(GameObject*);
 
 // Where the last frame's time went, in microseconds (benchmarks and the debug overlay).
 struct FrameProfile {
@@ -64,10 +66,13 @@ class Engine {
   void AddInputSource(InputSource* source) { sources_.push_back(source); }
   void SetUiInputHook(FrameHook hook) { uiHook_ = hook; }
   void SetTweenHook(FrameHook hook) { tweenHook_ = hook; }
+  FrameHook tweenHook() const { return tweenHook_; }
   void SetTweenResetHook(FrameHook hook) { tweenResetHook_ = hook; }
   // Called after every fixed step (the trace writer).
   void SetFixedStepHook(FrameHook hook) { fixedHook_ = hook; }
   FrameHook tweenResetHook() const { return tweenResetHook_; }
+  void AddObjectFreedHook(ObjectHook hook);
+  void NotifyObjectFreed(GameObject* object);
 
   // Time.
   float deltaTime() const { return inFixed_ ? kFixedDeltaTime : deltaTime_; }
@@ -137,6 +142,7 @@ class Engine {
   FrameHook tweenHook_ = nullptr;
   FrameHook tweenResetHook_ = nullptr;
   FrameHook fixedHook_ = nullptr;
+  std::vector<ObjectHook> objectFreedHooks_;
 
   std::vector<Component*> registry_;
   std::vector<Component*> pendingStart_;

@@ -1,6 +1,7 @@
 // Drawing: world sprites through the main camera in sorting order, then every canvas in
 // sorting order with its widgets in hierarchy order.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -14,8 +15,10 @@ namespace {
 const Rect kScreen{0, 0, kReferenceWidth, kReferenceHeight};
 
 // Canvas space (y up) to draw-list space (y down).
+// Turning counter-clockwise with y up is turning clockwise by the opposite angle with y down.
 DrawCommand& ToScreen(DrawCommand& c) {
   c.y = kReferenceHeight - c.y;
+  c.angle = -c.angle;
   return c;
 }
 
@@ -35,7 +38,9 @@ void EmitSprite(DrawList& out, const SpriteRenderer& s, const Camera& cam, float
   const Vector3 camPos = cam.transform().InterpolatedPosition(alpha);
   const Vector3 scale = t.lossyScale();
   const Vector2 size = s.drawSize.x > 0 ? s.drawSize : sp->worldSize();
-  const float w = size.x * scale.x * ppu, h = size.y * scale.y * ppu;
+  // A negative scale mirrors the sprite rather than hiding it.
+  const float w = size.x * std::fabs(scale.x) * ppu, h = size.y * std::fabs(scale.y) * ppu;
+  const bool flipX = s.flipX != (scale.x < 0), flipY = s.flipY != (scale.y < 0);
   // The sprite's pivot sits on the object's position.
   const float rot = t.rotation();
   const Affine2D m = Affine2D::TRS({kReferenceWidth * 0.5f + (pos.x - camPos.x) * ppu,
@@ -43,7 +48,7 @@ void EmitSprite(DrawList& out, const SpriteRenderer& s, const Camera& cam, float
                                    rot, {1, 1});
   const Rect local{-w * sp->pivot.x, -h * sp->pivot.y, w, h};
   EmitQuad(out, m, local, sp->texture, {0, 0, static_cast<float>(sp->width), static_cast<float>(sp->height)},
-           s.color, s.flipX, s.flipY);
+           s.color, flipX, flipY);
 }
 
 void EmitTree(DrawList& out, const GameObject& go, const Affine2D& parentM, const Rect& parentR, float alpha,

@@ -7,6 +7,7 @@
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
 GameObject::~GameObject() {
+  if (Engine::exists()) Engine::Current().NotifyObjectFreed(this);
   // Components go first (newest first), while the transform links are still whole.
   while (!components_.empty()) {
     Component* c = components_.back().get();

@@ -7,6 +7,7 @@
 #include "engine/JsonWriter.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "progression/ProgressionCatalogueJson.h"
 #include "run/RunAutopilot.h"
 #include "scenes/MainScene.h"
@@ -50,5 +51,8 @@ void EnableAutopilot() {
   Engine::Current().AddInputSource(autopilots.back().get());
 }
 
-bool ClickButton(const std::string& /*name*/) { return false; }
+bool ClickButton(const std::string& name) {
+  Button* b = Button::FindActiveByName(name);
+  return b != nullptr && b->Press();
+}
 }  // namespace GameSetup

@@ -8,6 +8,7 @@
 #include "engine/BinaryReader.h"
 #include "engine/BinaryWriter.h"
 #include "engine/FileSystem.h"
+#include "engine/JsonWriter.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "storage/TamperSeal.h"
@@ -184,4 +185,13 @@ bool GameRecordManager::SaveRecord() {
   if (!saveFailureReported) Log::Warn("records could not be saved to " + GetSaveFilePath());
   saveFailureReported = true;
   return false;
+}
+
+void GameRecordManager::WriteJson(JsonWriter& json) {
+  json.BeginObject();
+  json.Key("distance").Float(GetRecordDistance());
+  json.Key("stageDistance").BeginArray();
+  for (int i = 0; i < DISTANCE_SIZE; ++i) json.Float(GetStageDistance(i));
+  json.EndArray();
+  json.EndObject();
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class JsonWriter;
+
 class GameRecordManager {
  public:
   static constexpr int DISTANCE_SIZE = 5;
@@ -54,6 +56,8 @@ class GameRecordManager {
   float Decrypt(float value) const { return value - static_cast<float>(seed); }
 
   int Seed() const { return seed; }
+  // The state dump's "records" object: distance and the five stage bests.
+  void WriteJson(JsonWriter& json);
   // Forgets the store; the next Instance() reads the file again.
   static void ResetForTests();
   // Test hook standing in for a memory editor: overwrites the stored total distance field.

@@ -10,6 +10,7 @@
 #include "engine/BinaryReader.h"
 #include "engine/BinaryWriter.h"
 #include "engine/FileSystem.h"
+#include "engine/JsonWriter.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "storage/ItemData.h"
@@ -400,4 +401,18 @@ void Inventory::ClearInventory() { FileSystem::Delete(GetSaveFileName()); }
 bool Inventory::RemoveSaveFile() {
   const std::string path = GetSaveFileName();
   return FileSystem::Exists(path) && FileSystem::Delete(path);
+}
+
+void Inventory::WriteJson(JsonWriter& json) {
+  json.BeginObject();
+  json.Key("gold").Int(GetCoin());
+  json.Key("diamonds").Int(GetDiamond());
+  json.Key("upgradeCount").Int(GetUpgradeCount());
+  json.Key("itemLevel").BeginArray();
+  for (int i = 0; i < ITEM_TYPE_COUNT; ++i) json.Int(GetItemLevel(static_cast<ItemType>(i)));
+  json.EndArray();
+  json.Key("itemHave").BeginArray();
+  for (int i = 0; i < ITEM_TYPE_COUNT; ++i) json.Int(GetItemHave(static_cast<ItemType>(i)));
+  json.EndArray();
+  json.EndObject();
 }

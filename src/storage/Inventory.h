@@ -9,6 +9,8 @@
 #include "storage/ItemInfo.h"
 #include "storage/ItemTypes.h"
 
+class JsonWriter;
+
 class Inventory {
  public:
   static constexpr int MAX_KINDS_OF_ITEM = 100;
@@ -85,6 +87,9 @@ class Inventory {
     return static_cast<int32_t>(static_cast<uint32_t>(value) - static_cast<uint32_t>(seed));
   }
   int Seed() const { return seed; }
+  // The state dump's "inventory" object: gold, diamonds, upgradeCount, and itemLevel and
+  // itemHave for the 31 catalogue types.
+  void WriteJson(JsonWriter& json);
 
   // Test hook standing in for a memory editor: overwrites the stored (encoded) gold field.
   void PokeStoredCoinForTests(int32_t stored) { coin_1 = stored; }

@@ -23,6 +23,9 @@ class Localization {
     return GetString(key, std::span<const std::string>(texts));
   }
   std::string GetString(std::string_view key, std::span<const std::string> args);
+  std::string GetString(std::string_view key, const std::vector<std::string>& args) {
+    return GetString(key, std::span<const std::string>(args));
+  }
 
   // Builds a fresh table for a language code ("en" gives the empty English table, every
   // other code the Korean one).

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
@@ -38,7 +39,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::string RunSession(const std::string& tag) {
-  const std::string dir = ::testing::TempDir() + "uprush_det_" + tag;
+  const std::string dir = ::testing::TempDir() + "uprush_det_" + std::to_string(::getpid()) + "_" + tag;
   std::remove((dir + "/save001.dat").c_str());
   std::remove((dir + "/save1.dat").c_str());
   std::remove((dir + "/prefs.dat").c_str());

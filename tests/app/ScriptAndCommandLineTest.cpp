@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/ScriptPlayer.h"
@@ -90,7 +91,7 @@ TEST(CommandLine, RefusesBadInput) {
 
 // The real binary: exit statuses and messages a caller relies on.
 int RunUprush(const std::string& args, std::string& output) {
-  const std::string out = ::testing::TempDir() + "uprush_cli_out.txt";
+  const std::string out = ::testing::TempDir() + "uprush_cli_out_" + std::to_string(::getpid()) + ".txt";
   const std::string cmd = std::string(UPRUSH_BINARY) + " " + args + " > " + out + " 2>&1";
   const int raw = std::system(cmd.c_str());
   std::ifstream in(out);

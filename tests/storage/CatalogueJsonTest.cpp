@@ -37,3 +37,22 @@ TEST_F(CatalogueJsonTest, WritesItemsPricesAndTexts) {
   EXPECT_EQ(Count(out, "{\"key\":"), 58u);
   EXPECT_EQ(out.substr(out.size() - 3), "}]}");
 }
+
+TEST_F(CatalogueJsonTest, StateDumpObjects) {
+  Inventory& inv = Inventory::Instance();
+  inv.SetCoin(120);
+  inv.SetUpgradeCount(1);
+  inv.SetItemLevel(ItemType::PET_ELF, 2);
+  GameRecordManager::Instance().AddRecordDistance(812.4f);
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("inventory");
+  inv.WriteJson(json);
+  json.Key("records");
+  GameRecordManager::Instance().WriteJson(json);
+  json.EndObject();
+  EXPECT_EQ(json.str(),
+            R"({"inventory":{"gold":120,"diamonds":0,"upgradeCount":1,"itemLevel":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,)"
+            R"(0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2],"itemHave":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,)"
+            R"(0,0,0,0,0]},"records":{"distance":812.4,"stageDistance":[0,0,0,0,0]}})");
+}

@@ -20,6 +20,8 @@ TEST_F(LocalizationTest, LookupRules) {
   EXPECT_EQ(loc.GetString("cmt-type-{0}", 1), "cmt-type-{0}");
   EXPECT_EQ(loc.GetString("st-select-condi-label", 3000), "누적 이동 거리\n3000m 이상 돌파");
   EXPECT_EQ(loc.GetString("itm-hp-name"), "HP증가");
+  EXPECT_EQ(loc.GetString("que-dist-title", std::vector<std::string>{}), "{0}m 돌파");  // empty list
+  EXPECT_EQ(loc.GetString("que-dist-title", std::vector<std::string>{"12"}), "12m 돌파");
 }
 
 TEST_F(LocalizationTest, ArgumentsOfEveryKind) {

@@ -72,7 +72,7 @@ float HeadlessBackend::ClipLength(int clip) {
 int HeadlessBackend::PlayClip(int clip, bool loop, float /*volume*/) {
   if (clip < 0 || clip >= static_cast<int>(clips_.size())) return -1;
   played_.push_back(clips_[static_cast<size_t>(clip)].file);
-  voices_.push_back({clip, loop, false, false, Seconds(), 0});
+  voices_.push_back({clip, loop, false, false, Seconds(), 0, 0});
   return static_cast<int>(voices_.size()) - 1;
 }
 
@@ -81,7 +81,16 @@ void HeadlessBackend::StopVoice(int voice) {
 }
 
 void HeadlessBackend::PauseVoice(int voice, bool paused) {
-  if (voice >= 0 && voice < static_cast<int>(voices_.size())) voices_[static_cast<size_t>(voice)].paused = paused;
+  if (voice < 0 || voice >= static_cast<int>(voices_.size())) return;
+  Voice& v = voices_[static_cast<size_t>(voice)];
+  if (v.paused == paused) return;
+  v.paused = paused;
+  // Time spent paused does not count as playing time.
+  if (paused) {
+    v.pausedAt = Seconds();
+  } else {
+    v.pausedFor += Seconds() - v.pausedAt;
+  }
 }
 
 void HeadlessBackend::SetVoiceVolume(int, float) {}
@@ -91,5 +100,5 @@ bool HeadlessBackend::VoicePlaying(int voice) {
   const Voice& v = voices_[static_cast<size_t>(voice)];
   if (v.stopped) return false;
   if (v.loop || v.paused) return true;
-  return Seconds() - v.startedAt < clips_[static_cast<size_t>(v.clip)].length;
+  return Seconds() - v.startedAt - v.pausedFor < clips_[static_cast<size_t>(v.clip)].length;
 }

@@ -41,6 +41,7 @@ class HeadlessBackend : public Backend {
     bool loop, paused, stopped;
     double startedAt;
     double pausedFor;
+    double pausedAt;
   };
   double Seconds() const { return static_cast<double>(frames_) / 60.0; }
   uint64_t frames_ = 0;

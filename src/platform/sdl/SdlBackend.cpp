@@ -1,0 +1,310 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace {
+constexpr int kMinWindowWidth = 180;  // below this text is unreadable anyway
+constexpr int kMinWindowHeight = 320;
+constexpr float kMaxLineSpacing = 10.0f;
+constexpr Uint32 kHiddenFrameMilliseconds = 16;  // frame pace while minimised
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void Tint(SDL_Texture* t, const Color& c) {
+  SDL_SetTextureColorMod(t, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+  SDL_SetTextureAlphaMod(t, ToByte(c.a));
+}
+
+SDL_RendererFlip FlipOf(const DrawCommand& c) {
+  int f = SDL_FLIP_NONE;
+  if (c.flipX) f |= SDL_FLIP_HORIZONTAL;
+  if (c.flipY) f |= SDL_FLIP_VERTICAL;
+  return static_cast<SDL_RendererFlip>(f);
+}
+
+// Gives fully transparent pixels the colour of a visible neighbour. Filtering a scaled
+// sprite mixes in the colour of its clear pixels, and exporters leave those black, which
+// would show as a dark fringe. Takes ownership of `s`; returns a 32-bit RGBA surface.
+SDL_Surface* BleedEdges(SDL_Surface* s) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (rgba == nullptr || SDL_LockSurface(rgba) != 0) return rgba;
+  const int w = rgba->w, h = rgba->h, pitch = rgba->pitch;
+  auto* px = static_cast<Uint8*>(rgba->pixels);
+  auto at = [&](int x, int y) { return px + y * pitch + x * 4; };
+  const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      Uint8* p = at(x, y);
+      if (p[3] != 0) continue;
+      for (int k = 0; k < 4; ++k) {
+        const int nx = x + dx[k], ny = y + dy[k];
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+        const Uint8* q = at(nx, ny);
+        if (q[3] == 0) continue;
+        p[0] = q[0];
+        p[1] = q[1];
+        p[2] = q[2];
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(rgba);
+  return rgba;
+}
+
+// Column (0 left .. 2 right) and row (0 upper .. 2 lower) of an alignment.
+int ColumnOf(TextAlign a) { return static_cast<int>(a) % 3; }
+int RowOf(TextAlign a) { return static_cast<int>(a) / 3; }
+}  // namespace
+
+SdlBackend::~SdlBackend() { Close(); }
+
+bool SdlBackend::Fail(const std::string& why, std::string& error) {
+  error = why;
+  Log::Error(why);
+  Close();
+  return false;
+}
+
+bool SdlBackend::Open(int windowWidth, int windowHeight, std::string& error) {
+  Close();
+  if (windowWidth <= 0 || windowHeight <= 0) {
+    windowWidth = kDefaultWidth;
+    windowHeight = kDefaultHeight;
+  }
+  // Touches arrive as fingers and the mouse as the mouse: no synthesised duplicates.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    return Fail(std::string("cannot start SDL: ") + SDL_GetError(), error);
+  sdlStarted_ = true;
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    return Fail(std::string("cannot start SDL2_image: ") + IMG_GetError(), error);
+  imageStarted_ = true;
+  window_ = SDL_CreateWindow("uprush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) return Fail(std::string("cannot open the window: ") + SDL_GetError(), error);
+  SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+  if (!CreateRenderer(error)) return Fail(error, error);
+  std::string fontError;
+  if (!text_.Open(renderer_, Resources::root() + "/Fonts", fontError)) return Fail(fontError, error);
+  startCounter_ = SDL_GetPerformanceCounter();
+  counterFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  return true;
+}
+
+bool SdlBackend::CreateRenderer(std::string& error) {
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) {
+    Log::Warn(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer_ == nullptr) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return false;
+  }
+  SDL_RendererInfo info;
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (white_ == nullptr) {
+    error = std::string("cannot create a texture: ") + SDL_GetError();
+    return false;
+  }
+  const Uint32 pixel = 0xffffffffu;
+  SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+  SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void SdlBackend::Close() {
+  audio_.Close();
+  text_.Close();
+  for (SDL_Texture* t : textures_)
+    if (t != nullptr) SDL_DestroyTexture(t);
+  textures_.clear();
+  if (white_ != nullptr) SDL_DestroyTexture(white_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  white_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  lastFrame_ = nullptr;
+  if (TTF_WasInit() != 0) TTF_Quit();
+  if (imageStarted_) IMG_Quit();
+  if (sdlStarted_) SDL_Quit();
+  imageStarted_ = sdlStarted_ = false;
+}
+
+const char* SdlBackend::rendererName() const {
+  SDL_RendererInfo info;
+  if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+  return info.name;
+}
+
+double SdlBackend::Now() {
+  const double t = static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / counterFrequency_;
+  lastNow_ = t;
+  return t;
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+  int w = 0, h = 0;
+  if (window_ != nullptr) SDL_GetWindowSize(window_, &w, &h);
+  Letterbox box = Letterbox::Fit(w, h);
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    // Pointer events after a resize map through the new letterbox.
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      w = e.window.data1;
+      h = e.window.data2;
+      box = Letterbox::Fit(w, h);
+    }
+    events_.Translate(e, box, w, h, out);
+  }
+}
+
+TextureInfo SdlBackend::LoadTexture(const std::string& file) {
+  TextureInfo info;
+  if (renderer_ == nullptr) return info;
+  SDL_Surface* s = IMG_Load(file.c_str());
+  if (s == nullptr) return info;
+  if (SDL_ISPIXELFORMAT_ALPHA(s->format->format)) s = BleedEdges(s);
+  if (s == nullptr) return info;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  info.width = s->w;
+  info.height = s->h;
+  SDL_FreeSurface(s);
+  if (t == nullptr) {
+    Log::Warn("cannot make a texture of " + file + ": " + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  textures_.push_back(t);
+  info.id = static_cast<int>(textures_.size()) - 1;
+  return info;
+}
+
+Letterbox SdlBackend::OutputBox() const {
+  int w = 0, h = 0;
+  if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return Letterbox::Fit(w, h);
+}
+
+void SdlBackend::Present(const DrawList& frame) {
+  if (renderer_ == nullptr) return;
+  lastFrame_ = &frame;
+  // Nothing is shown and vsync no longer paces the loop: wait instead of spinning.
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+    SDL_Delay(kHiddenFrameMilliseconds);
+    return;
+  }
+  Draw(frame, OutputBox());
+  SDL_RenderPresent(renderer_);
+  text_.Sweep(lastNow_);
+  Pace();
+}
+
+void SdlBackend::Pace() {
+  if (vsync_ || frameLimit_ <= 0) return;
+  const double period = 1.0 / frameLimit_;
+  const double now = Now();
+  // Fell far behind (a stall, a breakpoint): start counting again rather than rushing.
+  if (nextFrameAt_ <= 0 || now - nextFrameAt_ > period) nextFrameAt_ = now;
+  nextFrameAt_ += period;
+  const double wait = nextFrameAt_ - now;
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+void SdlBackend::Draw(const DrawList& frame, const Letterbox& box) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (box.empty()) return;
+  // Anything reaching past the edge of the game area stays off the bars.
+  const SDL_Rect clip{box.x, box.y, box.width, box.height};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  for (const DrawCommand& c : frame.commands()) {
+    if (c.kind == DrawCommand::Kind::Text)
+      DrawText(c, box);
+    else
+      DrawQuad(c, box);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlBackend::DrawQuad(const DrawCommand& c, const Letterbox& box) {
+  if (!(c.w > 0) || !(c.h > 0) || !(c.color.a > 0)) return;
+  SDL_Texture* t = white_;
+  const SDL_Rect* src = nullptr;
+  SDL_Rect srcRect;
+  if (c.texture >= 0) {
+    if (c.texture >= static_cast<int>(textures_.size())) return;
+    t = textures_[static_cast<size_t>(c.texture)];
+    if (c.srcW > 0 && c.srcH > 0) {
+      srcRect = {static_cast<int>(std::lround(c.srcX)), static_cast<int>(std::lround(c.srcY)),
+                 static_cast<int>(std::lround(c.srcW)), static_cast<int>(std::lround(c.srcH))};
+      src = &srcRect;
+    }
+  }
+  const Vector2 topLeft = box.ToWindow(c.x - c.w * 0.5f, c.y - c.h * 0.5f);
+  const SDL_FRect dst{topLeft.x, topLeft.y, c.w * box.scaleX, c.h * box.scaleY};
+  Tint(t, c.color);
+  // The plain copy is much cheaper on the software renderer, which rotates through scratch surfaces.
+  if (c.angle == 0 && !c.flipX && !c.flipY)
+    SDL_RenderCopyF(renderer_, t, src, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, t, src, &dst, static_cast<double>(c.angle), nullptr, FlipOf(c));
+}
+
+void SdlBackend::DrawText(const DrawCommand& c, const Letterbox& box) {
+  if (c.text.empty() || !(c.fontSize > 0) || !(c.w >= 0) || !(c.color.a > 0)) return;
+  SdlTextCache::Key key;
+  key.text = c.text;
+  key.pixelSize = std::max(1, static_cast<int>(std::lround(c.fontSize * box.scaleY)));
+  key.bold = c.bold;
+  key.wrapWidth = std::max(0, static_cast<int>(std::lround(c.w * box.scaleX)));
+  key.align = static_cast<SdlTextCache::LineAlign>(ColumnOf(c.align));
+  const float spacing = c.lineSpacing > 0 ? std::min(c.lineSpacing, kMaxLineSpacing) : 1.0f;
+  key.lineSpacingPercent = std::max(1, static_cast<int>(std::lround(spacing * 100.0f)));
+  const SdlTextCache::Image& img = text_.Get(key, lastNow_);
+  if (img.texture == nullptr) return;
+  // Placed on whole pixels: the glyphs were rasterised at this size and stay crisp.
+  const Vector2 topLeft = box.ToWindow(c.x - c.w * 0.5f, c.y - c.h * 0.5f);
+  const float bw = c.w * box.scaleX, bh = c.h * box.scaleY;
+  const float iw = static_cast<float>(img.width), ih = static_cast<float>(img.height);
+  const float dx = std::round(topLeft.x + (bw - iw) * 0.5f * static_cast<float>(ColumnOf(c.align)));
+  const float dy = std::round(topLeft.y + (bh - ih) * 0.5f * static_cast<float>(RowOf(c.align)));
+  const SDL_FRect dst{dx, dy, iw, ih};
+  // Rotated text turns about the centre of its box, not of its glyphs.
+  const SDL_FPoint centre{topLeft.x + bw * 0.5f - dx, topLeft.y + bh * 0.5f - dy};
+  Tint(img.texture, c.color);
+  if (c.angle == 0 && !c.flipX && !c.flipY)
+    SDL_RenderCopyF(renderer_, img.texture, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, img.texture, nullptr, &dst, static_cast<double>(c.angle), &centre, FlipOf(c));
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& file) {
+  if (renderer_ == nullptr || lastFrame_ == nullptr) return false;
+  const Letterbox box = OutputBox();
+  if (box.empty()) return false;
+  // The back buffer is undefined after a present, so draw the frame again and read it.
+  Draw(*lastFrame_, box);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, box.width, box.height, 32, SDL_PIXELFORMAT_RGB888);
+  if (s == nullptr) return false;
+  const SDL_Rect area{box.x, box.y, box.width, box.height};
+  bool ok = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGB888, s->pixels, s->pitch) == 0;
+  if (ok) ok = IMG_SavePNG(s, file.c_str()) == 0;
+  if (!ok) Log::Warn("cannot save screenshot " + file + ": " + SDL_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
