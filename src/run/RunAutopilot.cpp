@@ -29,7 +29,7 @@ constexpr int kLanes = 7;
 constexpr float kLaneStart = -1.5f;
 constexpr float kLaneStep = 0.5f;
 constexpr float kAvoidWeight = 4.0f;
-constexpr float kKeepLaneBonus = 0.05f;
+constexpr float kDistancePenalty = 0.02f;  // per unit sideways: of equal lanes, the nearest
 // The weave it runs while the track ahead is empty.
 constexpr float kWeaveRateMin = 0.8f, kWeaveRateMax = 1.6f;   // radians a second
 constexpr float kWeaveWidthMin = 0.6f, kWeaveWidthMax = 1.4f;  // world units
@@ -127,7 +127,7 @@ float RunAutopilot::ChooseTargetX(Vector3 player) {
   int best = 0;
   for (int i = 0; i < kLanes; ++i) {
     const float lane = kLaneStart + kLaneStep * static_cast<float>(i);
-    if (std::fabs(lane - player.x) < kLaneHalfWidth) score[i] += kKeepLaneBonus;
+    score[i] -= kDistancePenalty * std::fabs(lane - player.x);
     if (score[i] > score[best]) best = i;
   }
   return kLaneStart + kLaneStep * static_cast<float>(best);
