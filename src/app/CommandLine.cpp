@@ -42,6 +42,7 @@ const char* UsageText() {
          "  --ads ok|slow|fail      how the advertising stand-in behaves\n"
          "  --store ok|offline      how the store stand-in behaves\n"
          "  --window WxH            window size (default 540x960)\n"
+         "  --verbose               print the game's diagnostic lines\n"
          "  --help                  this text\n";
 }
 
@@ -63,6 +64,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       out.help = true;
     } else if (a == "--autopilot") {
       out.autopilot = true;
+    } else if (a == "--verbose") {
+      out.verbose = true;
     } else if (a == "--seed") {
       uint32_t s = 0;
       if (!need(i, a, v)) return false;

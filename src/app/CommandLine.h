@@ -20,6 +20,7 @@ struct Options {
   std::string clock;            // "YYYY-MM-DD HH:MM:SS", start of a fixed clock
   std::string scriptFile;
   bool autopilot = false;
+  bool verbose = false;
   std::optional<float> seconds;
   std::optional<uint64_t> frames;
   std::string dumpFile;

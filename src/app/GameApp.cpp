@@ -131,6 +131,7 @@ void PaceFrame(std::chrono::steady_clock::time_point& next, int fps) {
 
 int RunGame(const Options& optionsIn, Backend& backend) {
   Options o = optionsIn;
+  if (o.verbose) Log::SetVerbose(true);
   if (!SetUpClock(o)) return 2;
   std::vector<ScriptEvent> events;
   if (!LoadScript(o, events)) return 2;

@@ -1,23 +1,29 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 bool capturing = false;
 bool quiet = false;
+bool verbose = [] {
+  const char* v = std::getenv("UPRUSH_VERBOSE");
+  return v != nullptr && std::strcmp(v, "0") != 0 && *v != '\0';
+}();
 std::string captured;
 
-void Write(const char* level, std::string_view line) {
+void Write(const char* level, std::string_view line, bool print = true) {
   if (capturing) {
     captured.append(line);
     captured.push_back('\n');
   }
-  if (!quiet) std::fprintf(stderr, "%s%.*s\n", level, static_cast<int>(line.size()), line.data());
+  if (print && !quiet) std::fprintf(stderr, "%s%.*s\n", level, static_cast<int>(line.size()), line.data());
 }
 }  // namespace
 
 namespace Log {
-void Info(std::string_view line) { Write("", line); }
+void Info(std::string_view line) { Write("", line, verbose); }
 void Warn(std::string_view line) { Write("warning: ", line); }
 void Error(std::string_view line) { Write("error: ", line); }
 void StartCapture() {
@@ -29,4 +35,5 @@ std::string StopCapture() {
   return std::move(captured);
 }
 void SetQuiet(bool q) { quiet = q; }
+void SetVerbose(bool v) { verbose = v; }
 }  // namespace Log

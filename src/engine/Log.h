@@ -5,6 +5,8 @@
 #include <string_view>
 
 namespace Log {
+// Diagnostics: kept for tests (capture) but printed only when verbose is on
+// (--verbose or UPRUSH_VERBOSE=1), so a player's terminal stays quiet.
 void Info(std::string_view line);
 void Warn(std::string_view line);
 void Error(std::string_view line);
@@ -14,4 +16,5 @@ void StartCapture();
 std::string StopCapture();
 // Silences standard error (tests that expect noise).
 void SetQuiet(bool quiet);
+void SetVerbose(bool verbose);
 }  // namespace Log

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "entities/EntityTally.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "platform/store/LocalStoreService.h"
@@ -44,6 +45,8 @@ void WriteDumpSections(JsonWriter& json) {
   StateDump::WriteRecords(json);
   json.Key("prefs");
   StateDump::WritePrefs(json);
+  json.Key("entities");
+  EntityTally::WriteJson(json);
   ServicesDump::WriteSections(json);
 }
 

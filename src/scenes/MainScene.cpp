@@ -1,10 +1,17 @@
 #include "scenes/MainScene.h"
 
+#include <memory>
+#include <string>
+
 #include "effects/EffectController.h"
+#include "effects/EffectTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "entities/EntityTally.h"
 #include "run/CameraShakeLogic.h"
 #include "run/ControlLogic.h"
 #include "run/ControlManager.h"
@@ -26,6 +33,52 @@ constexpr int kPetSortingOrder = 9;
 const Vector2 kPlayerColliderSize{0.4f, 0.4f};
 const Vector3 kPetStart{0, -3, 0};
 const Vector3 kCameraStart{0, 0, -10};
+
+// The runner's looks, by the animation parameters the run sets: "state" 0 standing, 1
+// running, -1 down, 4 lying; while running, "isFever" and "isSlowMode" pick the look.
+struct Look {
+  const char* name;
+  int frames;
+  float fps;
+  bool loop;
+};
+constexpr Look kStand{"stand", 2, 4, true}, kRun{"run", 4, 10, true}, kDown{"down", 2, 8, true},
+    kLie{"lie", 1, 1, false}, kFever{"fever", 4, 14, true}, kSlow{"slow", 4, 6, true};
+
+// Rebuilt with each load of the scene: its clips hold the sprites of that engine.
+std::unique_ptr<AnimatorController> playerController;
+
+AnimationClip Clip(const Look& look) {
+  AnimationClip clip;
+  clip.name = look.name;
+  clip.frameRate = look.fps;
+  clip.loop = look.loop;
+  for (int i = 0; i < look.frames; ++i)
+    clip.frames.push_back(Resources::LoadSprite("Sprites/Player/" + std::string(look.name) + "_" + std::to_string(i)));
+  return clip;
+}
+
+const AnimatorController* BuildPlayerController() {
+  using C = AnimatorCondition;
+  playerController = std::make_unique<AnimatorController>();
+  AnimatorController& c = *playerController;
+  c.AddParameter("state", AnimatorParameterType::Int);
+  c.AddParameter("isFever", AnimatorParameterType::Bool);
+  c.AddParameter("isSlowMode", AnimatorParameterType::Bool);
+  const int stand = c.AddState(kStand.name, Clip(kStand));
+  const int run = c.AddState(kRun.name, Clip(kRun));
+  const int down = c.AddState(kDown.name, Clip(kDown));
+  const int lie = c.AddState(kLie.name, Clip(kLie), StateEnd::Hold);
+  const int fever = c.AddState(kFever.name, Clip(kFever));
+  const int slow = c.AddState(kSlow.name, Clip(kSlow));
+  c.AddAnyStateTransition(stand, {C::IntEquals("state", 0)});
+  c.AddAnyStateTransition(down, {C::IntEquals("state", -1)});
+  c.AddAnyStateTransition(lie, {C::IntEquals("state", 4)});
+  c.AddAnyStateTransition(fever, {C::IntEquals("state", 1), C::Bool("isFever", true)});
+  c.AddAnyStateTransition(slow, {C::IntEquals("state", 1), C::Bool("isFever", false), C::Bool("isSlowMode", true)});
+  c.AddAnyStateTransition(run, {C::IntEquals("state", 1), C::Bool("isFever", false), C::Bool("isSlowMode", false)});
+  return playerController.get();
+}
 
 GameObject* BuildCamera() {
   GameObject* cam = GameObject::Create("Main Camera");
@@ -52,6 +105,7 @@ GameObject* BuildPlayer(ControlLogic& logic) {
   player->transform().interpolate = true;
   player->AddComponent<BoxCollider2D>()->size = kPlayerColliderSize;
   player->AddComponent<Rigidbody2D>();
+  player->AddComponent<Animator>(BuildPlayerController());
   logic.player = player;
   logic.playerSprite = sprite;
   logic.playerFireEffect = Effect("playerFireEffect", player);
@@ -79,6 +133,7 @@ namespace MainScene {
 void Build(Scene& /*scene*/) {
   // The intro scene creates these; started directly (tests, scripts) the main scene makes its own.
   IntroScene::BuildPersistentManagers();
+  EntityTally::Reset();
   // The store seller lives with the main scene and stays switched on while the shop tab is
   // hidden, so the store is ready by the time the player opens it.
   GameObject::Create("IAPManager")->AddComponent<IAPManager>();
@@ -93,7 +148,7 @@ void Build(Scene& /*scene*/) {
   logic->patternHandler = GameObject::Create("patternHandler", logic->map)->AddComponent<PatternHandler>();
   logic->floorParent = GameObject::Create("floorParent", logic->map)->AddComponent<FloorControl>();
   GameObject::Create("MemoryPool")->AddComponent<MemoryPool>();
-  GameObject::Create("EffectController")->AddComponent<EffectController>();
+  EffectTemplates::BuildSceneObjects(*GameObject::Create("EffectController")->AddComponent<EffectController>());
   logic->canvasUI = GameObject::Create("canvasUI")->AddComponent<GameUIControl>();
   MainSceneMenus::Build(*logic->canvasUI);
   MainSceneHud::Build(*logic->canvasUI);

@@ -13,7 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "ui/DistanceOver.h"
+#include "effects/DistanceOver.h"
 #include "ui/GameUIControl.h"
 #include "ui/IngameHud.h"
 #include "ui/PausePanel.h"

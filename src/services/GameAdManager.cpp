@@ -1,5 +1,6 @@
 #include "services/GameAdManager.h"
 
+#include "effects/EffectController.h"
 #include "engine/KeptInstance.h"
 #include "engine/Log.h"
 #include "run/ControlLogic.h"
@@ -30,8 +31,8 @@ void ScreensShowItemEarnPannel(int /*panel*/) {
 void ScreensUpdateCurrency() {
   // TODO(#8): GameUIControl::instance->UpdateCurrency().
 }
-void EffectsDiamondFlight(int /*icons*/) {
-  // TODO(#6): EffectController::instance->DiffusionCurrency with this many diamond icons.
+void EffectsDiamondFlight(int icons) {
+  if (EffectController::instance != nullptr) EffectController::instance->DiffusionCurrency(1, icons);
 }
 }  // namespace
 

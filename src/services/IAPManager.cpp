@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "effects/EffectController.h"
 #include "engine/Log.h"
 #include "platform/store/StoreController.h"
 #include "platform/store/StoreService.h"
@@ -57,11 +58,11 @@ void ScreensUpdateCurrency() {
 void ScreensItemPriceSetup(GameObject* /*entry*/) {
   // TODO(#8): entry->GetComponent<ShopPurchaseButton>()->ItemPriceSetup().
 }
-void EffectsCoinFlight(int /*icons*/) {
-  // TODO(#6): EffectController::instance->DiffusionCurrency with this many coin icons.
+void EffectsCoinFlight(int icons) {
+  if (EffectController::instance != nullptr) EffectController::instance->DiffusionCurrency(0, icons);
 }
-void EffectsDiamondFlight(int /*icons*/) {
-  // TODO(#6): EffectController::instance->DiffusionCurrency with this many diamond icons.
+void EffectsDiamondFlight(int icons) {
+  if (EffectController::instance != nullptr) EffectController::instance->DiffusionCurrency(1, icons);
 }
 }  // namespace
 

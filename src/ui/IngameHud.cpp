@@ -1,6 +1,7 @@
 #include "ui/IngameHud.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 
@@ -22,7 +23,7 @@
 #include "storage/GameRecordManager.h"
 #include "engine/PlayerPrefs.h"
 #include "storage/SpriteLoader.h"
-#include "ui/DistanceOver.h"
+#include "effects/DistanceOver.h"
 #include "ui/GameUIControl.h"
 #include "ui/HudWidgets.h"
 #include "ui/PausePanel.h"
@@ -339,7 +340,10 @@ void IngameHud::DistanceEffect() {
   // One banner per milestone, even while the whole part stays on it for several frames.
   if (d == lastDistanceBanner_) return;
   lastDistanceBanner_ = d;
-  distanceEffect->ShowDialog(d);
+  // "{0}m 돌파!" filled with the distance, formatted without touching the heap.
+  char text[32];
+  std::snprintf(text, sizeof text, "%dm 돌파!", d);
+  distanceEffect->ShowDialog(text);
 }
 
 const Sprite* IngameHud::Red() const { return Sprites() != nullptr ? Sprites()->SliderRed() : sliderRed; }

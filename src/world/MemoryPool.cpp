@@ -5,7 +5,29 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "run/Environment.h"
+#include "entities/BonusAlpha.h"
+#include "entities/BoostItem.h"
+#include "entities/Currency.h"
+#include "entities/HealItem.h"
+#include "entities/NomalEnemy.h"
+#include "entities/Obstacle.h"
+#include "entities/SlowItem.h"
 #include "world/PoolTemplates.h"
+
+namespace {
+template <class T>
+T* Get(GameObject* go) {
+  return go != nullptr ? go->GetComponent<T>() : nullptr;
+}
+
+// The kind is used as it is: a value outside the enemy kinds falls back to the first.
+void SetUpEnemy(GameObject* go, int type) {
+  auto* enemy = Get<Enemy>(go);
+  if (enemy == nullptr) return;
+  enemy->VazirSetup(type >= 0 && type < kEnemyTypeCount ? static_cast<EnemyType>(type) : EnemyType::Nomal);
+  enemy->Init();
+}
+}  // namespace
 
 void MemoryPool::Awake() {
   if (instance != nullptr) return;
@@ -116,52 +138,59 @@ int MemoryPool::ConvertPatternToEnmeyType(int number) {
 
 GameObject* MemoryPool::GetObstaclePool(int /*patNumber*/) {
   GameObject* go = Next(obstaclePool, obstacleIndex);
-  // TODO(#6): Obstacle.Init.
+  if (auto* obstacle = Get<Obstacle>(go)) obstacle->Init();
   return go;
 }
 
 GameObject* MemoryPool::GetBoostItemPool() {
   GameObject* go = Next(boostPool, boostIndex);
-  // TODO(#6): GameItem.Init of its BoostItem.
+  if (auto* item = Get<BoostItem>(go)) item->Init();
   return go;
 }
 
 GameObject* MemoryPool::GetCoinPool() {
   GameObject* go = Next(coinPool, coinIndex);
-  // TODO(#6): Currency.CurrencyInit.
+  if (auto* coin = Get<Currency>(go)) coin->CurrencyInit();
   return go;
 }
 
-GameObject* MemoryPool::GetPosion(int /*patternNumber*/) {
+GameObject* MemoryPool::GetPosion(int patternNumber) {
   const int slot = posionIndex > SMALL_ARRAY_SIZE - 1 || posionIndex < 0 ? 0 : posionIndex;
   GameObject* go = Next(posionPool, posionIndex);
-  // TODO(#6): its HealItem gets posionType from the code (212 Full, 211 Medium, 210 Small),
-  // then GameItem.Init.
+  if (auto* potion = Get<HealItem>(go)) {
+    potion->posionType = patternNumber == Environment::CODE_ITEM_POSION_50   ? HealItem::PosionType::Full
+                         : patternNumber == Environment::CODE_ITEM_POSION_10 ? HealItem::PosionType::Medium
+                                                                              : HealItem::PosionType::Small;
+    potion->Init();
+  }
   if (go != nullptr) SetNameToNumber(go, slot);
   return go;
 }
 
-GameObject* MemoryPool::GetEnemyNomalPool(int /*type*/) {
+GameObject* MemoryPool::GetEnemyNomalPool(int type) {
   GameObject* go = Next(enemyPool, enemyNomalIndex);
-  // TODO(#6): its Enemy gets enemyType = type, then Enemy.Init.
+  SetUpEnemy(go, type);
   return go;
 }
 
-GameObject* MemoryPool::GetEnemyNomalFeverPool(int /*type*/) {
+GameObject* MemoryPool::GetEnemyNomalFeverPool(int type) {
   GameObject* go = Next(feverPool, feverNomalIndex);
-  // TODO(#6): its Enemy gets enemyType = type (used as it is), then Enemy.Init.
+  SetUpEnemy(go, type);
   return go;
 }
 
 GameObject* MemoryPool::GetSlowItemPool() {
   GameObject* go = Next(slowPool, slowIndex);
-  // TODO(#6): GameItem.Init of its SlowItem.
+  if (auto* item = Get<SlowItem>(go)) item->Init();
   return go;
 }
 
 GameObject* MemoryPool::GetAlphabet(int patterN) {
   GameObject* go = Next(alphaBetPool, alphaIndex);
-  // TODO(#6): BonusAlpha.AlphaInit(patterN) and GameItem.Init of its BonusAlpha.
+  if (auto* letter = Get<BonusAlpha>(go)) {
+    letter->AlphaInit(patterN);
+    letter->Init();
+  }
   if (go != nullptr) SetNameToNumber(go, patterN);
   return go;
 }
@@ -169,7 +198,7 @@ GameObject* MemoryPool::GetAlphabet(int patterN) {
 GameObject* MemoryPool::GetBonusCoinPool(int number) {
   if (number == 0) return nullptr;
   GameObject* go = Next(bonusCoinPool, bonusCoinIndex);
-  // TODO(#6): Currency.CurrencyInit.
+  if (auto* coin = Get<Currency>(go)) coin->CurrencyInit();
   return go;
 }
 
@@ -187,7 +216,7 @@ void MemoryPool::FeverPoolHide() {
 
 void MemoryPool::GameOverForceInit(bool isForce) {
   for (size_t i = 0; i < HUGE_ARRAY_SIZE; ++i) {
-    // TODO(#6): Enemy.Init on enemyPool[i].
+    if (auto* enemy = Get<Enemy>(enemyPool[i])) enemy->Init();
     for (GameObject* go : {enemyPool[i], feverPool[i], coinPool[i]})
       if (go != nullptr) go->SetActive(false);
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Registers the pooled entity templates (enemy, obstacle, coin, potion, boost, slow item,
-// letter) by their resource paths, each a plain object with its look, collider, tag and layer.
+// letter) by their resource paths; the entities build each with its components and children.
 namespace PoolTemplates {
 // Physics layers of the pooled entities; the run makes enemies ignore enemies, obstacles and
 // items, and obstacles ignore items.

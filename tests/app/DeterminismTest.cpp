@@ -15,12 +15,14 @@
 #include "engine/FileSystem.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "run/Environment.h"
 #include "storage/GameRecordManager.h"
 #include "storage/Inventory.h"
+#include "world/MapPattern.h"
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 8811027055655739112ull;
+constexpr uint64_t kRecordedHash = 1190624739253893642ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;
@@ -46,6 +48,9 @@ std::string RunSession(const std::string& tag) {
   PlayerPrefs::ResetForTests();
   Inventory::ResetForTests();
   GameRecordManager::ResetForTests();
+  // The pattern queue and the run settings live for the process, as a new session's would not.
+  MapPattern::ResetForTests();
+  Environment::ResetForTests();
   const std::string script = dir + ".script";
   // Through the intro and the stage select into a run, then play it.
   std::ofstream(script) << "0.1 click startButton\n0.2 click OnClickStageSelectOpen\n0.3 click stageSelectButton\n"

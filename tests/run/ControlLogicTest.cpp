@@ -52,6 +52,8 @@ TEST_F(ControlLogicTest, OnlyANewTouchWhileSwipesAreFreeStartsTheRun) {
 
 TEST_F(ControlLogicTest, HealthDrainsAPointEvery52StepsAndTheRunEndsAfterOneRevive) {
   LoadMainScene();
+  // The drain alone: the runner touches nothing on the track (no potions, no obstacles).
+  TouchNothingOnTheTrack();
   const uint64_t before = StartRun();
   ASSERT_TRUE(FramesUntil([&] { return logic->gamestate != GameState::Play; }, 4000));
   EXPECT_EQ(logic->gamestate, GameState::Wait);

@@ -106,6 +106,7 @@ TEST_F(RunModesTest, BonusTimeRunsAtBonusFeverSpeed) {
 
 TEST_F(RunModesTest, ASecondSpeedUpRestartsTheBoostWithoutASecondSound) {
   LoadMainScene();
+  TouchNothingOnTheTrack();
   StartRun();
   logic->EarnSpeedUpItem();
   Seconds(2);
@@ -160,6 +161,7 @@ TEST_F(RunModesTest, UpgradesAtLevel30EndASlowAtOnceAndStretchABoostToSixSeconds
   Inventory::Instance().SetItemLevel(ItemType::UPGRADE_DEBUFF_TIME, 30);
   Inventory::Instance().SetItemLevel(ItemType::UPGRADE_BOOST_TIME, 30);
   LoadMainScene();
+  TouchNothingOnTheTrack();
   StartRun();
   logic->EarnSlowItem();
   Steps(1);
@@ -181,6 +183,7 @@ TEST_F(RunModesTest, TheSlowDurationShrinksWithTheDebuffUpgrade) {
   for (const Case c : {Case{0, 3.0}, Case{10, 2.0}, Case{25, 0.5}}) {
     Inventory::Instance().SetItemLevel(ItemType::UPGRADE_DEBUFF_TIME, c.level);
     LoadMainScene();
+  TouchNothingOnTheTrack();
     StartRun();
     const uint64_t start = engine_->fixedStepCount();
     logic->EarnSlowItem();

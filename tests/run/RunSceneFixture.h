@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Physics2D.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -34,6 +35,7 @@
 #include "storage/Inventory.h"
 #include "ui/GameUIControl.h"
 #include "world/MapPattern.h"
+#include "world/PoolTemplates.h"
 
 using GameState = ControlLogic::GameState;
 
@@ -149,6 +151,12 @@ class RunSceneTest : public ::testing::Test {
     Frames(1);
     Up();
     Frames(1);
+  }
+  // The runner touches nothing the spawner lays (enemies, obstacles, items, coins), for tests
+  // of one rule alone.
+  void TouchNothingOnTheTrack() {
+    for (int layer : {PoolTemplates::kEnemyLayer, PoolTemplates::kObstacleLayer, PoolTemplates::kItemLayer})
+      Physics2D::IgnoreLayerCollision(logic->player->layer, layer);
   }
   // Starts the run with a tap; returns the number of the last fixed step before play began.
   uint64_t StartRun() {

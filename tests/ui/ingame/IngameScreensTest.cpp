@@ -11,7 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "run/RunSceneFixture.h"
-#include "ui/DistanceOver.h"
+#include "effects/DistanceOver.h"
 #include "ui/IngameHud.h"
 #include "ui/PausePanel.h"
 #include "ui/ResultPanel.h"
@@ -51,6 +51,7 @@ class IngameScreensTest : public RunSceneTest {
 
 TEST_F(IngameScreensTest, TheHudShowsDistanceKillsAndCoinsAndWritesTheDistance) {
   LoadMainScene();
+  TouchNothingOnTheTrack();
   EXPECT_EQ(Hud().directionLabel->text, "0 m");
   StartRun();
   Seconds(2);

@@ -1,17 +1,17 @@
-#include "ui/DistanceOver.h"
+#include "effects/DistanceOver.h"
 
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "ui/HudWidgets.h"
+#include "engine/ui/Text.h"
 
 namespace {
-constexpr float kPopScale = 1.15f, kPopSeconds = 0.25f, kHoldSeconds = 1.5f;
+constexpr float kStartScale = 0.6f, kPopScale = 1.15f, kPopSeconds = 0.25f, kHoldSeconds = 1.5f;
 }  // namespace
 
-void DistanceOver::ShowDialog(int metres) {
-  HudWidgets::SetLabel(label, "%dm 돌파!", metres);
+void DistanceOver::ShowDialog(std::string_view s) {
+  if (label != nullptr) label->text = s;
   gameObject()->SetActive(true);
-  transform().localScale = {0.6f, 0.6f, 1};
+  transform().localScale = {kStartScale, kStartScale, 1};
   Tweens::Scale(transform(), kPopScale, kPopSeconds);
   StartCoroutine(Play());
 }
