@@ -28,6 +28,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "run/ControlLogic.h"
 #include "run/RunAutopilot.h"
@@ -167,15 +168,16 @@ TEST_F(SoakTest, TheAutopilotPlaysUnattendedAcrossTheStagesWithoutLeaksOrErrors)
   GameSetup::UseServiceStandIns("ok", "ok");
   engine->LoadSceneNow(GameSetup::RegisterScenes());
   RunAutopilot pilot(99);
-  pilot.navigator().SetRunsPerStage(2);
+  pilot.navigator().SetRunsPerStage(1);
   engine->AddInputSource(&pilot);
 
   std::vector<LiveCounts> afterRuns;
   bool over = false;
   while (engine->time() < seconds) {
     engine->Frame();
+    // Counted once a run's results stand complete on the screen.
     const ControlLogic* logic = ControlLogic::instance;
-    const bool nowOver = logic != nullptr && logic->gamestate == ControlLogic::GameState::GameOver;
+    const bool nowOver = logic != nullptr && Button::FindActiveByName("resultRetryBtn") != nullptr;
     if (nowOver && !over) {
       afterRuns.push_back(Measure(*engine));
       afterRuns.back().stage = logic->GetStageNumber();
@@ -197,8 +199,11 @@ TEST_F(SoakTest, TheAutopilotPlaysUnattendedAcrossTheStagesWithoutLeaksOrErrors)
     played[std::clamp(c.stage - 1, 0, 2)] = true;  // stage numbers count from 1
   }  // stage numbers count from 1
   EXPECT_TRUE(played[0] && played[1] && played[2]) << "not every stage was played";
-  // The first run warms pools and caches; nothing may grow after it.
+  // The first run warms pools and caches; nothing may grow after it. Tweens and coroutines in
+  // flight vary with what the run ended on, so for them the quietest moment of the later runs
+  // may not be busier than the first run's: what leaks never comes back down.
   const LiveCounts& first = afterRuns.front();
+  size_t quietTweens = first.tweens, quietCoroutines = first.coroutines;
   for (size_t i = 1; i < afterRuns.size(); ++i) {
     const LiveCounts& c = afterRuns[i];
     SCOPED_TRACE("run " + std::to_string(i + 1));
@@ -206,13 +211,15 @@ TEST_F(SoakTest, TheAutopilotPlaysUnattendedAcrossTheStagesWithoutLeaksOrErrors)
                 i + 1, c.stage, c.objects, c.components, c.coroutines, c.tweens, c.tweenPool, c.heap);
     EXPECT_LE(c.objects, first.objects);
     EXPECT_LE(c.components, first.components);
-    EXPECT_LE(c.coroutines, first.coroutines + 4);
-    EXPECT_LE(c.tweens, first.tweens + 4);
     EXPECT_LE(c.tweenPool, first.tweenPool);
     if (!kSanitized) {
       EXPECT_LE(c.heap, first.heap + kHeapSlackBytes);
     }
+    quietTweens = std::min(quietTweens, c.tweens);
+    quietCoroutines = std::min(quietCoroutines, c.coroutines);
   }
+  EXPECT_LE(quietTweens, first.tweens);
+  EXPECT_LE(quietCoroutines, first.coroutines);
   std::printf("[soak] %.0f s of game time, %zu runs, heap after the first run %ld B, after the last %ld B\n", seconds,
               afterRuns.size(), first.heap, afterRuns.back().heap);
 

@@ -71,8 +71,18 @@ float HeadlessBackend::ClipLength(int clip) {
 
 int HeadlessBackend::PlayClip(int clip, bool loop, float /*volume*/) {
   if (clip < 0 || clip >= static_cast<int>(clips_.size())) return -1;
+  // The record of what played keeps its newest entries only, so long sessions stay flat.
+  if (played_.size() >= kPlayedRecord) played_.erase(played_.begin(), played_.begin() + kPlayedRecord / 2);
   played_.push_back(clips_[static_cast<size_t>(clip)].file);
-  voices_.push_back({clip, loop, false, false, Seconds(), 0, 0});
+  const Voice voice{clip, loop, false, false, Seconds(), 0, 0};
+  // Like a mixer's channels, a voice that has finished is used again.
+  for (size_t i = 0; i < voices_.size(); ++i) {
+    if (!VoicePlaying(static_cast<int>(i))) {
+      voices_[i] = voice;
+      return static_cast<int>(i);
+    }
+  }
+  voices_.push_back(voice);
   return static_cast<int>(voices_.size()) - 1;
 }
 

@@ -36,6 +36,7 @@ class HeadlessBackend : public Backend {
     std::string file;
     float length;
   };
+  static constexpr size_t kPlayedRecord = 4096;
   struct Voice {
     int clip;
     bool loop, paused, stopped;
