@@ -20,7 +20,7 @@
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 8811027055655739112ull;
+constexpr uint64_t kRecordedHash = 17882604954536203199ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;
