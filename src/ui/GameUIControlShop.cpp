@@ -11,6 +11,7 @@
 #include "run/Environment.h"
 #include "services/GameAdManager.h"
 #include "services/GameFirebaseManager.h"
+#include "services/IAPManager.h"
 #include "storage/Inventory.h"
 #include "ui/CoolTime.h"
 #include "ui/EarnVisualPannel.h"
@@ -52,11 +53,7 @@ void GameUIControl::ShopScrollChange(int pivot) {
 }
 
 void GameUIControl::ShopPriceRefresh() {
-  if (shopMenu == nullptr) return;
-  // TODO(#9): IAPManager::UpdateIAPCurrency refreshes these once the store exists.
-  std::vector<ShopPurchaseButton*> entries;
-  shopMenu->GetComponentsInChildren<ShopPurchaseButton>(entries, true);
-  for (ShopPurchaseButton* e : entries) e->ItemPriceSetup();
+  if (iapManager != nullptr) iapManager->UpdateIAPCurrency();
   if (leadButtonLabel != nullptr) leadButtonLabel->text = ShopPurchaseButton::StorePrice(ItemType::IAP_NOADS_PACKAGE);
 }
 
