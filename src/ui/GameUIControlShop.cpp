@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "audio/AudioSFXManager.h"
+#include "effects/EffectController.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,9 +43,13 @@ void SetInteractable(Button* b, bool on) {
 }
 }  // namespace
 
-void GameUIControl::DiffuseCurrency(bool /*diamonds*/, int /*icons*/) {
-  if (auto* sfx = AudioSFXManager::instance) sfx->PlaySFXEarnCurrency();
-  // TODO(#6): EffectController::DiffusionCurrency(type, icons) flies the icons to the counters.
+void GameUIControl::DiffuseCurrency(bool diamonds, int icons) {
+  // The burst plays the earn sound itself; without the effects only the sound is left.
+  if (EffectController::instance != nullptr) {
+    EffectController::instance->DiffusionCurrency(diamonds ? 1 : 0, icons);
+  } else if (auto* sfx = AudioSFXManager::instance) {
+    sfx->PlaySFXEarnCurrency();
+  }
 }
 
 void GameUIControl::ShopScrollChange(int pivot) {
