@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "effects/EffectController.h"
 #include "effects/EffectTemplates.h"
@@ -22,6 +23,7 @@
 #include "scenes/MainSceneMenus.h"
 #include "services/IAPManager.h"
 #include "ui/GameUIControl.h"
+#include "ui/ShopPurchaseButton.h"
 #include "world/FloorControl.h"
 #include "world/MemoryPool.h"
 #include "world/PatternHandler.h"
@@ -127,6 +129,14 @@ void BuildPet(GameObject* player) {
   pet->imageRender = sprite;
 }
 
+// The shop tab reaches the store seller, and the seller refreshes every shop entry's price.
+void ConnectStore(GameUIControl& ui, IAPManager& iap) {
+  ui.iapManager = &iap;
+  std::vector<ShopPurchaseButton*> entries;
+  if (ui.shopMenu != nullptr) ui.shopMenu->GetComponentsInChildren<ShopPurchaseButton>(entries, true);
+  for (ShopPurchaseButton* e : entries) iap.shopItemObjects.push_back(e->gameObject());
+}
+
 }  // namespace
 
 namespace MainScene {
@@ -136,7 +146,7 @@ void Build(Scene& /*scene*/) {
   EntityTally::Reset();
   // The store seller lives with the main scene and stays switched on while the shop tab is
   // hidden, so the store is ready by the time the player opens it.
-  GameObject::Create("IAPManager")->AddComponent<IAPManager>();
+  auto* iap = GameObject::Create("IAPManager")->AddComponent<IAPManager>();
   GameObject* camera = BuildCamera();
   GameObject* logicObject = GameObject::Create("ControlLogic");
   auto* logic = logicObject->AddComponent<ControlLogic>();
@@ -151,6 +161,7 @@ void Build(Scene& /*scene*/) {
   EffectTemplates::BuildSceneObjects(*GameObject::Create("EffectController")->AddComponent<EffectController>());
   logic->canvasUI = GameObject::Create("canvasUI")->AddComponent<GameUIControl>();
   MainSceneMenus::Build(*logic->canvasUI);
+  ConnectStore(*logic->canvasUI, *iap);
   MainSceneHud::Build(*logic->canvasUI);
 
   // After the player's movement in each fixed step, so the camera and pet follow this step.
