@@ -15,7 +15,7 @@
 
 namespace {
 const std::string kHere = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/'));
-constexpr float kSessionSeconds = 47.0f;
+constexpr float kSessionSeconds = 52.0f;
 
 struct Shot {
   const char* name;
@@ -23,10 +23,11 @@ struct Shot {
   const char* gamestate;  // what the run must be doing when it is taken ("" outside a run)
 };
 
-// Times fit session.txt: the runner falls at about 41.5 s and the offer is declined at 43.5 s.
+// Times fit session.txt: the intro loads for about 2.5 s and hands over to the home screen
+// in about 2 s more, the runner falls at about 45.6 s and the offer is declined at 47.5 s.
 const Shot kShots[] = {
-    {"intro", 0.7f, ""},  {"home", 1.8f, ""},          {"stage-select", 2.8f, ""},
-    {"run", 20.0f, "Play"}, {"revive", 42.8f, "Wait"}, {"results", 46.5f, "GameOver"},
+    {"intro", 1.5f, ""},    {"home", 5.2f, ""},          {"stage-select", 6.6f, ""},
+    {"run", 14.0f, "Play"}, {"revive", 46.8f, "Wait"}, {"results", 51.5f, "GameOver"},
 };
 
 bool Have(const char* tool) {
@@ -69,7 +70,7 @@ class EndToEnd : public ::testing::Test {
     dir_ = tmpl;
   }
   void TearDown() override {
-    if (!dir_.empty() && !HasFailure()) std::system(("rm -rf " + dir_).c_str());
+    if (!dir_.empty() && !HasFailure() && std::getenv("UPRUSH_E2E_KEEP") == nullptr) std::system(("rm -rf " + dir_).c_str());
   }
 
   // Runs the session; returns the exit status and leaves the output in dir_/out.txt.
