@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "engine/tween/Tweens.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 
@@ -33,12 +34,13 @@ void CameraShakeLogic::LateUpdate() {
 
 void CameraShakeLogic::CameraShake() {
   if (myMainCamera == nullptr) return;
-  if (!StartShake()) myMainCamera->transform().localRotation = 0;
+  StartShake();
+  myMainCamera->transform().localRotation = 0;
 }
 
-bool CameraShakeLogic::StartShake() {
-  (void)kShakeRandomness;
-  return false;
+void CameraShakeLogic::StartShake() {
+  shake_.Kill();
+  shake_ = Tweens::ShakeRotation(myMainCamera->transform(), duration, strength, vibro, kShakeRandomness, true);
 }
 
-bool CameraShakeLogic::ShakeRunning() const { return false; }
+bool CameraShakeLogic::ShakeRunning() const { return shake_.IsActive(); }

@@ -2,6 +2,7 @@
 // Makes the main camera follow the running player and shakes it when the player strikes an
 // enemy or is hit.
 #include "engine/Component.h"
+#include "engine/tween/Tween.h"
 
 class CameraShakeLogic : public Component {
  public:
@@ -16,8 +17,7 @@ class CameraShakeLogic : public Component {
   void CameraShake();
 
  private:
-  // Starts the rotation shake; false when none could be started.
-  bool StartShake();
+  void StartShake();
   bool ShakeRunning() const;
-  uint32_t shakeIndex_ = 0, shakeGeneration_ = 0;
+  Tween shake_;
 };

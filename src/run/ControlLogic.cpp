@@ -11,6 +11,9 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 #include "progression/QuestProperties.h"
 #include "progression/StageProperties.h"
 #include "run/CameraShakeLogic.h"
@@ -68,6 +71,7 @@ void SetShown(GameObject* go, bool shown) {
 // ---------------------------------------------------------------- lifecycle
 
 void ControlLogic::Awake() {
+  if (player != nullptr) playerAnimator_ = player->GetComponent<Animator>();
   StageInit(false);
   Application::SetTargetFrameRate(kTargetFrameRate);
   instance = this;
@@ -686,17 +690,25 @@ void ControlLogic::MenuBgmPlayer() {
 
 // ---------------------------------------------------------------- engine pieces
 
-void ControlLogic::SetPlayerAnimInt(const char* /*name*/, int /*value*/) {}
+void ControlLogic::SetPlayerAnimInt(const char* name, int value) {
+  if (playerAnimator_ != nullptr) playerAnimator_->SetInteger(name, value);
+}
 
-void ControlLogic::SetPlayerAnimBool(const char* /*name*/, bool /*value*/) {}
+void ControlLogic::SetPlayerAnimBool(const char* name, bool value) {
+  if (playerAnimator_ != nullptr) playerAnimator_->SetBool(name, value);
+}
 
 void ControlLogic::ScalePlayerTo(float scale) {
   if (player == nullptr) return;
+  const Vector3 to{scale, scale, 1};
+  // The resets ask for the same scale every frame: one tween toward it is enough.
+  if (scaleTween_.IsActive() ? playerScaleTarget_ == scale : player->transform().localScale == to) return;
+  scaleTween_.Kill();
   playerScaleTarget_ = scale;
-  player->transform().localScale = {scale, scale, 1};
+  scaleTween_ = Tweens::Scale(player->transform(), to, kScaleSeconds);
 }
 
-void ControlLogic::KillAllTweens() {}
+void ControlLogic::KillAllTweens() { TweenManager::KillAll(); }
 
 void ControlLogic::SetPlayerColor(Color c) {
   if (playerSprite != nullptr) playerSprite->color = c;

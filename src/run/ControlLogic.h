@@ -8,8 +8,10 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/tween/Tween.h"
 #include "services/GameAdManager.h"
 
+class Animator;
 class CameraShakeLogic;
 class FloorControl;
 class GameUIControl;
@@ -215,5 +217,7 @@ class ControlLogic : public Component {
   // The running boost and slow sequences, so that a stale one never runs beside a new one.
   CoroutineId boostRoutine_ = 0;
   CoroutineId slowRoutine_ = 0;
+  Animator* playerAnimator_ = nullptr;
+  Tween scaleTween_;
   float playerScaleTarget_ = 0;
 };

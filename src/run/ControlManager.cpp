@@ -4,6 +4,8 @@
 #include "engine/Input.h"
 #include "engine/Physics2D.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/tween/Tweens.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 
@@ -14,7 +16,6 @@ constexpr float kFallJumpPower = 0.3f;
 constexpr int kFallJumps = 2;
 constexpr float kFallSeconds = 0.4f;
 
-constexpr int kAnimStanding = 0;
 constexpr int kAnimRunning = 1;
 constexpr int kAnimDown = -1;
 constexpr int kAnimLying = 4;
@@ -26,7 +27,9 @@ bool Running(GameState s) { return s == GameState::Play || s == GameState::BONUS
 }  // namespace
 
 void ControlManager::Start() {
-  if (player != nullptr) playerRb = player->GetComponent<Rigidbody2D>();
+  if (player == nullptr) return;
+  playerRb = player->GetComponent<Rigidbody2D>();
+  animator_ = player->GetComponent<Animator>();
 }
 
 void ControlManager::Update() {
@@ -105,8 +108,7 @@ void ControlManager::FixedUpdate() {
 }
 
 void ControlManager::SetAnimation(int a) {
-  (void)a;
-  (void)kAnimStanding;
+  if (animator_ != nullptr) animator_->SetInteger("state", a);
 }
 
 void ControlManager::GameOverAnimation() {
@@ -123,8 +125,5 @@ Coroutine ControlManager::LieDownAfterFall() {
 }
 
 void ControlManager::JumpPlayerTo(Vector3 to) {
-  (void)to;
-  (void)kFallJumpPower;
-  (void)kFallJumps;
-  (void)kFallSeconds;
+  Tweens::Jump(player->transform(), to, kFallJumpPower, kFallJumps, kFallSeconds);
 }

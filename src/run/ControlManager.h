@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+class Animator;
 class Rigidbody2D;
 struct Touch;
 
@@ -34,4 +35,6 @@ class ControlManager : public Component {
   void SteerBy(float pixels);
   Coroutine LieDownAfterFall();
   void JumpPlayerTo(Vector3 to);
+
+  Animator* animator_ = nullptr;
 };

@@ -1,11 +1,17 @@
 #include "scenes/MainScene.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "effects/EffectController.h"
 #include "effects/EffectTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "entities/EntityTally.h"
 #include "run/CameraShakeLogic.h"
 #include "run/ControlLogic.h"
@@ -17,6 +23,7 @@
 #include "scenes/MainSceneMenus.h"
 #include "services/IAPManager.h"
 #include "ui/GameUIControl.h"
+#include "ui/ShopPurchaseButton.h"
 #include "world/FloorControl.h"
 #include "world/MemoryPool.h"
 #include "world/PatternHandler.h"
@@ -28,6 +35,52 @@ constexpr int kPetSortingOrder = 9;
 const Vector2 kPlayerColliderSize{0.4f, 0.4f};
 const Vector3 kPetStart{0, -3, 0};
 const Vector3 kCameraStart{0, 0, -10};
+
+// The runner's looks, by the animation parameters the run sets: "state" 0 standing, 1
+// running, -1 down, 4 lying; while running, "isFever" and "isSlowMode" pick the look.
+struct Look {
+  const char* name;
+  int frames;
+  float fps;
+  bool loop;
+};
+constexpr Look kStand{"stand", 2, 4, true}, kRun{"run", 4, 10, true}, kDown{"down", 2, 8, true},
+    kLie{"lie", 1, 1, false}, kFever{"fever", 4, 14, true}, kSlow{"slow", 4, 6, true};
+
+// Rebuilt with each load of the scene: its clips hold the sprites of that engine.
+std::unique_ptr<AnimatorController> playerController;
+
+AnimationClip Clip(const Look& look) {
+  AnimationClip clip;
+  clip.name = look.name;
+  clip.frameRate = look.fps;
+  clip.loop = look.loop;
+  for (int i = 0; i < look.frames; ++i)
+    clip.frames.push_back(Resources::LoadSprite("Sprites/Player/" + std::string(look.name) + "_" + std::to_string(i)));
+  return clip;
+}
+
+const AnimatorController* BuildPlayerController() {
+  using C = AnimatorCondition;
+  playerController = std::make_unique<AnimatorController>();
+  AnimatorController& c = *playerController;
+  c.AddParameter("state", AnimatorParameterType::Int);
+  c.AddParameter("isFever", AnimatorParameterType::Bool);
+  c.AddParameter("isSlowMode", AnimatorParameterType::Bool);
+  const int stand = c.AddState(kStand.name, Clip(kStand));
+  const int run = c.AddState(kRun.name, Clip(kRun));
+  const int down = c.AddState(kDown.name, Clip(kDown));
+  const int lie = c.AddState(kLie.name, Clip(kLie), StateEnd::Hold);
+  const int fever = c.AddState(kFever.name, Clip(kFever));
+  const int slow = c.AddState(kSlow.name, Clip(kSlow));
+  c.AddAnyStateTransition(stand, {C::IntEquals("state", 0)});
+  c.AddAnyStateTransition(down, {C::IntEquals("state", -1)});
+  c.AddAnyStateTransition(lie, {C::IntEquals("state", 4)});
+  c.AddAnyStateTransition(fever, {C::IntEquals("state", 1), C::Bool("isFever", true)});
+  c.AddAnyStateTransition(slow, {C::IntEquals("state", 1), C::Bool("isFever", false), C::Bool("isSlowMode", true)});
+  c.AddAnyStateTransition(run, {C::IntEquals("state", 1), C::Bool("isFever", false), C::Bool("isSlowMode", false)});
+  return playerController.get();
+}
 
 GameObject* BuildCamera() {
   GameObject* cam = GameObject::Create("Main Camera");
@@ -54,6 +107,7 @@ GameObject* BuildPlayer(ControlLogic& logic) {
   player->transform().interpolate = true;
   player->AddComponent<BoxCollider2D>()->size = kPlayerColliderSize;
   player->AddComponent<Rigidbody2D>();
+  player->AddComponent<Animator>(BuildPlayerController());
   logic.player = player;
   logic.playerSprite = sprite;
   logic.playerFireEffect = Effect("playerFireEffect", player);
@@ -75,6 +129,14 @@ void BuildPet(GameObject* player) {
   pet->imageRender = sprite;
 }
 
+// The shop tab reaches the store seller, and the seller refreshes every shop entry's price.
+void ConnectStore(GameUIControl& ui, IAPManager& iap) {
+  ui.iapManager = &iap;
+  std::vector<ShopPurchaseButton*> entries;
+  if (ui.shopMenu != nullptr) ui.shopMenu->GetComponentsInChildren<ShopPurchaseButton>(entries, true);
+  for (ShopPurchaseButton* e : entries) iap.shopItemObjects.push_back(e->gameObject());
+}
+
 }  // namespace
 
 namespace MainScene {
@@ -84,7 +146,7 @@ void Build(Scene& /*scene*/) {
   EntityTally::Reset();
   // The store seller lives with the main scene and stays switched on while the shop tab is
   // hidden, so the store is ready by the time the player opens it.
-  GameObject::Create("IAPManager")->AddComponent<IAPManager>();
+  auto* iap = GameObject::Create("IAPManager")->AddComponent<IAPManager>();
   GameObject* camera = BuildCamera();
   GameObject* logicObject = GameObject::Create("ControlLogic");
   auto* logic = logicObject->AddComponent<ControlLogic>();
@@ -99,6 +161,7 @@ void Build(Scene& /*scene*/) {
   EffectTemplates::BuildSceneObjects(*GameObject::Create("EffectController")->AddComponent<EffectController>());
   logic->canvasUI = GameObject::Create("canvasUI")->AddComponent<GameUIControl>();
   MainSceneMenus::Build(*logic->canvasUI);
+  ConnectStore(*logic->canvasUI, *iap);
   MainSceneHud::Build(*logic->canvasUI);
 
   // After the player's movement in each fixed step, so the camera and pet follow this step.

@@ -25,6 +25,8 @@ using S = MenuSkin;
 constexpr float kRowHeight = 170;
 constexpr float kHeaderHeight = 100;
 constexpr float kListWidth = 980;
+// The store price at the right end of the ad-removal lead button.
+constexpr float kLeadPriceWidth = 180;
 
 struct Pack {
   ItemType type;
@@ -126,7 +128,10 @@ void BuildAdsOffers(GameUIControl& ui, Transform* content, float& top, UserActio
   }
   ui.leadButton = S::Btn(s, "leadButton", Box::At({0, 100}, {820, 160}, {0.5f, 0}), "패키지 받고 +50 다이아", 46,
                          [&ui] { ui.OnClickAdsPackageLeadButton(); }, "button_selected");
-  ui.leadButtonLabel = S::Label(&ui.leadButton->transform(), "leadButtonLabel", Box::At({-20, 0}, {180, 60}, {1, 0.5f}),
+  // The caption moves left to leave the right end of the button to the store's price.
+  if (Text* caption = ui.leadButton->gameObject()->GetComponentInChildren<Text>())
+    caption->rectTransform()->anchoredPosition.x -= kLeadPriceWidth / 2;
+  ui.leadButtonLabel = S::Label(&ui.leadButton->transform(), "leadButtonLabel", Box::At({-20, 0}, {kLeadPriceWidth, 60}, {1, 0.5f}),
                                 "", 36, S::kInk);
   ui.leadButtonLabel->rectTransform()->pivot = {1, 0.5f};
   dots.leadAdbuttonDot = S::Dot(&ui.leadButton->transform(), "leadAdbuttonDot");

@@ -7,6 +7,7 @@
 #include "run/Environment.h"
 #include "services/ServiceSettings.h"
 #include "storage/Inventory.h"
+#include "ui/GameUIControl.h"
 
 namespace {
 constexpr int kFreeDiamondIcons = 8;
@@ -20,16 +21,15 @@ bool NoRewardedVideos() { return Owns(ItemType::IAP_NO_REWARD) || Owns(ItemType:
 bool NoInterstitials() { return Owns(ItemType::IAP_NO_INTERSITIAL) || Owns(ItemType::IAP_NOADS_PACKAGE); }
 bool NoBanner() { return Owns(ItemType::IAP_NO_BANNER) || Owns(ItemType::IAP_NOADS_PACKAGE); }
 
-// Calls into the screens and effects, which are being built elsewhere; each lands here
-// until its operation exists.
+// The menus the rewards show up in; none while the scene holds no menus.
 void ScreensFreeUpgrade() {
-  // TODO(#8): GameUIControl::instance->FreeUpgrade() (runs UpgradeMenu.UpgradeAdsRandom).
+  if (GameUIControl* ui = GameUIControl::instance) ui->FreeUpgrade();
 }
-void ScreensShowItemEarnPannel(int /*panel*/) {
-  // TODO(#8): GameUIControl::instance->ShowItemEarnPannel(panel).
+void ScreensShowItemEarnPannel(int panel) {
+  if (GameUIControl* ui = GameUIControl::instance) ui->ShowItemEarnPannel(panel);
 }
 void ScreensUpdateCurrency() {
-  // TODO(#8): GameUIControl::instance->UpdateCurrency().
+  if (GameUIControl* ui = GameUIControl::instance) ui->UpdateCurrency();
 }
 void EffectsDiamondFlight(int icons) {
   if (EffectController::instance != nullptr) EffectController::instance->DiffusionCurrency(1, icons);

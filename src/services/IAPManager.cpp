@@ -3,11 +3,14 @@
 #include <iterator>
 
 #include "effects/EffectController.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "platform/store/StoreController.h"
 #include "platform/store/StoreService.h"
 #include "services/GameAdManager.h"
 #include "storage/Inventory.h"
+#include "ui/GameUIControl.h"
+#include "ui/ShopPurchaseButton.h"
 
 namespace {
 constexpr int kPackageGold = 10000;
@@ -44,19 +47,19 @@ constexpr DiamondPack kDiamondPacks[] = {
     {ItemType::IAP_DIA_1500, 1620, 15}, {ItemType::IAP_DIA_3000, 3450, 20},
 };
 
-// Calls into the screens and effects, which are being built elsewhere; each lands here
-// until its operation exists.
-void ScreensPurchaseAdsItem(ItemType /*type*/) {
-  // TODO(#8): GameUIControl::instance->PurchaseAdsItem(type) hides the bought entry.
+// The shop screens the store reports back to; none while the scene holds no menus.
+void ScreensPurchaseAdsItem(ItemType type) {
+  if (GameUIControl* ui = GameUIControl::instance) ui->PurchaseAdsItem(type);
 }
 void ScreensAdsPackagePurchedSetup() {
-  // TODO(#8): GameUIControl::instance->AdsPackagePurchedSetup() shows the package as bought.
+  if (GameUIControl* ui = GameUIControl::instance) ui->AdsPackagePurchedSetup();
 }
 void ScreensUpdateCurrency() {
-  // TODO(#8): GameUIControl::instance->UpdateCurrency().
+  if (GameUIControl* ui = GameUIControl::instance) ui->UpdateCurrency();
 }
-void ScreensItemPriceSetup(GameObject* /*entry*/) {
-  // TODO(#8): entry->GetComponent<ShopPurchaseButton>()->ItemPriceSetup().
+void ScreensItemPriceSetup(GameObject* entry) {
+  if (entry == nullptr) return;
+  if (auto* button = entry->GetComponent<ShopPurchaseButton>()) button->ItemPriceSetup();
 }
 void EffectsCoinFlight(int icons) {
   if (EffectController::instance != nullptr) EffectController::instance->DiffusionCurrency(0, icons);

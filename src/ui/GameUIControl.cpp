@@ -21,6 +21,7 @@
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 #include "services/GameFirebaseManager.h"
+#include "services/GameGpgsManager.h"
 #include "storage/GameRecordManager.h"
 #include "storage/Inventory.h"
 #include "storage/Localization.h"
@@ -28,6 +29,7 @@
 #include "ui/StageUnlockPannelEvent.h"
 #include "ui/UiSwitch.h"
 #include "ui/UpgradeMenu.h"
+#include "world/MemoryPool.h"
 
 namespace {
 constexpr const char* kOpenEventKey = "OPEN_EVENT";
@@ -352,7 +354,7 @@ void GameUIControl::OnClickPrevStage() {
 void GameUIControl::OnGameStart() {
   const int p = SelectedPanel();
   if (ControlLogic* logic = ControlLogic::instance) logic->SelectStage(p);
-  // TODO(#5): MemoryPool::GameOverForceInit(true) once the pools can put everything away.
+  if (MemoryPool::instance != nullptr) MemoryPool::instance->GameOverForceInit(true);
   if (keyholeControl == nullptr && keyholeEffectObject != nullptr)
     keyholeControl = keyholeEffectObject->GetComponent<EffectKeyholeControl>();
   if (keyholeControl != nullptr) {
@@ -362,15 +364,15 @@ void GameUIControl::OnGameStart() {
     // A scene without the transition hands over at once.
     AllCloseStartMenu();
   }
-  // TODO(#9): GameFirebaseManager::playcount += 1.
+  if (GameFirebaseManager* fb = GameFirebaseManager::instance) fb->playcount += 1;
 }
 
 void GameUIControl::OnClickLeaderBooard() {
-  // TODO(#9): GameGpgsManager::ShowStageLeaderBoard(SelectedPanel()).
+  if (GameGpgsManager* games = GameGpgsManager::instance) games->ShowStageLeaderBoard(SelectedPanel());
 }
 
 void GameUIControl::OnClickTotalLeaderBoard() {
-  // TODO(#9): GameGpgsManager::ShowTotalLeaderBoardUI().
+  if (GameGpgsManager* games = GameGpgsManager::instance) games->ShowTotalLeaderBoardUI();
 }
 
 // ---------------------------------------------------------------- home panels
@@ -458,6 +460,10 @@ void GameUIControl::OnClickFreeUpgrade() {
     fb->SendEventPlayTime("UPG_ADS_PT", GameFirebaseManager::EventPlace::UPGRADE);
 }
 
+void GameUIControl::FreeUpgrade() {
+  if (UpgradeMenu* up = Upgrades()) up->UpgradeAdsRandom();
+}
+
 void GameUIControl::ShowBanner() {
-  // TODO(#9): GameAdManager::ShowBanner().
+  if (GameAdManager::instance != nullptr) GameAdManager::instance->ShowBanner();
 }

@@ -11,6 +11,7 @@
 class Button;
 class EffectKeyholeControl;
 class GameObject;
+class IAPManager;
 class Image;
 class ScrollSnap;
 class Text;
@@ -32,6 +33,9 @@ class GameUIControl : public Component {
   GameObject* homeMenu = nullptr;
   GameObject* upgradeMenu = nullptr;
   GameObject* shopMenu = nullptr;
+  // The store seller of the shop tab: its price strings and purchases. Kept on its own
+  // object so it starts while the tab is hidden.
+  IAPManager* iapManager = nullptr;
   GameObject* settingMenu = nullptr;
   Button* homeButton = nullptr;
   Button* upgradeButton = nullptr;
@@ -150,6 +154,8 @@ class GameUIControl : public Component {
   void OnClickCloseQuestBoard();
   void OnClickUpgradeDonePannelClose();
   void OnClickFreeUpgrade();
+  // The rewarded video for the free upgrade paid: one random upgrade at no cost.
+  void FreeUpgrade();
   void ShowBanner();
   // Shop.
   void ShopScrollChange(int pivot);

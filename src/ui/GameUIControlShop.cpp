@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "audio/AudioSFXManager.h"
+#include "effects/EffectController.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "run/Environment.h"
 #include "services/GameAdManager.h"
 #include "services/GameFirebaseManager.h"
+#include "services/IAPManager.h"
 #include "storage/Inventory.h"
 #include "ui/CoolTime.h"
 #include "ui/EarnVisualPannel.h"
@@ -41,9 +43,13 @@ void SetInteractable(Button* b, bool on) {
 }
 }  // namespace
 
-void GameUIControl::DiffuseCurrency(bool /*diamonds*/, int /*icons*/) {
-  if (auto* sfx = AudioSFXManager::instance) sfx->PlaySFXEarnCurrency();
-  // TODO(#6): EffectController::DiffusionCurrency(type, icons) flies the icons to the counters.
+void GameUIControl::DiffuseCurrency(bool diamonds, int icons) {
+  // The burst plays the earn sound itself; without the effects only the sound is left.
+  if (EffectController::instance != nullptr) {
+    EffectController::instance->DiffusionCurrency(diamonds ? 1 : 0, icons);
+  } else if (auto* sfx = AudioSFXManager::instance) {
+    sfx->PlaySFXEarnCurrency();
+  }
 }
 
 void GameUIControl::ShopScrollChange(int pivot) {
@@ -52,11 +58,7 @@ void GameUIControl::ShopScrollChange(int pivot) {
 }
 
 void GameUIControl::ShopPriceRefresh() {
-  if (shopMenu == nullptr) return;
-  // TODO(#9): IAPManager::UpdateIAPCurrency refreshes these once the store exists.
-  std::vector<ShopPurchaseButton*> entries;
-  shopMenu->GetComponentsInChildren<ShopPurchaseButton>(entries, true);
-  for (ShopPurchaseButton* e : entries) e->ItemPriceSetup();
+  if (iapManager != nullptr) iapManager->UpdateIAPCurrency();
   if (leadButtonLabel != nullptr) leadButtonLabel->text = ShopPurchaseButton::StorePrice(ItemType::IAP_NOADS_PACKAGE);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "run/Environment.h"
+#include "services/GameGpgsManager.h"
 #include "ui/UiSwitch.h"
 
 namespace {
@@ -75,7 +76,8 @@ void LoadingIntroScene::OnClickLoadStart() {
   // The loading runs once, however often the button is reached.
   if (started_) return;
   started_ = true;
-  // TODO(#9): GameGpgsManager::SocialLogin() (the result is not awaited).
+  // Signing in runs on its own; the loading does not wait for it.
+  if (GameGpgsManager* games = GameGpgsManager::instance) games->SocialLogin();
   if (auto* sfx = AudioSFXManager::instance) sfx->PlaySFXBtn3();
   if (startButton != nullptr) UiSwitch::Show(startButton->gameObject(), false);
   ActiveLoadingUI();

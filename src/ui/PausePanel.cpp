@@ -14,6 +14,7 @@
 #include "ui/GameUIControl.h"
 #include "ui/HudWidgets.h"
 #include "ui/IngameHud.h"
+#include "world/MemoryPool.h"
 
 using HudWidgets::Show;
 using GameState = ControlLogic::GameState;
@@ -70,7 +71,7 @@ void PausePanel::OnClickPauseRestartButton() {
     keyholeControl->target = pauseRetryButton != nullptr ? pauseRetryButton->gameObject() : nullptr;
     keyholeControl->KeyHoleEnter();
   }
-  // TODO(#5): MemoryPool::GameOverForceInit(true) once the pools can put everything away.
+  if (MemoryPool::instance != nullptr) MemoryPool::instance->GameOverForceInit(true);
   if (GameAdManager::instance != nullptr) GameAdManager::instance->IncreasePlayCount();
 }
 
@@ -85,7 +86,7 @@ void PausePanel::OnClickPauseHomeButton() {
     if (Sfx() != nullptr) Sfx()->PlaySFXstageKeyHole();
     keyholeControl->StartCoroutine(keyholeControl->KeyHoleGoHomeCorutine());
   }
-  // TODO(#5): MemoryPool::GameOverForceInit(true) once the pools can put everything away.
+  if (MemoryPool::instance != nullptr) MemoryPool::instance->GameOverForceInit(true);
   if (GameAdManager::instance != nullptr) GameAdManager::instance->IncreasePlayCount();
 }
 

@@ -18,6 +18,7 @@
 #include "run/Environment.h"
 #include "services/GameAdManager.h"
 #include "services/GameFirebaseManager.h"
+#include "services/GameGpgsManager.h"
 #include "storage/GameRecordManager.h"
 #include "storage/Inventory.h"
 #include "storage/Localization.h"
@@ -25,6 +26,7 @@
 #include "ui/GameUIControl.h"
 #include "ui/HudWidgets.h"
 #include "ui/IngameHud.h"
+#include "world/MemoryPool.h"
 
 using HudWidgets::SetLabel;
 using HudWidgets::Show;
@@ -144,7 +146,19 @@ void ResultPanel::SendResults() {
     fb->SendEventGameOverResult("ING_CUR_DIA", p, Inventory::Instance().GetDiamond());
     fb->SendEventGameOverResult("ING_EARN_RECORD", p, static_cast<int>(logic->distance));
   }
-  // TODO(#9): report the total and the stage's best distance to the leaderboards.
+  ReportLeaderboards();
+}
+
+void ResultPanel::ReportLeaderboards() {
+  GameGpgsManager* games = GameGpgsManager::instance;
+  if (games == nullptr) return;
+  GameRecordManager& records = GameRecordManager::Instance();
+  games->ReportScore(static_cast<int>(records.GetRecordDistance()), Environment::STAGE_ALL_LEADER_BOARD_ID);
+  const int panel = GameUIControl::instance != nullptr ? GameUIControl::instance->SelectedPanel() : 0;
+  const int best = static_cast<int>(records.GetStageDistance(panel));
+  games->ReportScore(best, Environment::STAGE_ALL_LEADER_BOARD_ID);
+  if (panel == 0) games->ReportScore(best, Environment::STAGE_CLASS_LEADER_BOARD_ID);
+  if (panel == 1) games->ReportScore(best, Environment::STAGE_STREET_LEADER_BOARD_ID);
 }
 
 bool ResultPanel::CountUp(float value, float& counter, float step, Text* label) {
@@ -295,7 +309,7 @@ void ResultPanel::OnClickGameOverRestartButton() {
     keyholeControl->KeyholeGameOverScreen();
   }
   if (Sfx() != nullptr) Sfx()->PlaySFXstageKeyHole();
-  // TODO(#5): MemoryPool::GameOverForceInit(true) once the pools can put everything away.
+  if (MemoryPool::instance != nullptr) MemoryPool::instance->GameOverForceInit(true);
   if (GameAdManager::instance != nullptr) GameAdManager::instance->IncreasePlayCount();
 }
 
@@ -309,6 +323,6 @@ void ResultPanel::OnClickGameOverHomeButton() {
     keyholeControl->StartCoroutine(keyholeControl->KeyHoleGameOverGoHomeCorutine());
   }
   if (Sfx() != nullptr) Sfx()->PlaySFXstageKeyHole();
-  // TODO(#5): MemoryPool::GameOverForceInit(true) once the pools can put everything away.
+  if (MemoryPool::instance != nullptr) MemoryPool::instance->GameOverForceInit(true);
   if (GameAdManager::instance != nullptr) GameAdManager::instance->IncreasePlayCount();
 }

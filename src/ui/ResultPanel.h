@@ -58,6 +58,8 @@ class ResultPanel : public Component {
   void DistanceBadgeControl();
   void KillingScoreBadgeControl();
   void SendResults();
+  // The total and the selected stage's best go to the online leaderboards.
+  void ReportLeaderboards();
   // The count-up beep: every 0.05 s of fixed steps.
   void Tick();
   // One count-up step of a row; false once the counter has passed the value.

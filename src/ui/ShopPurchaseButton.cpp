@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "services/GameFirebaseManager.h"
+#include "services/IAPManager.h"
 #include "storage/Inventory.h"
 #include "ui/GameUIControl.h"
 
@@ -63,9 +64,13 @@ const char* ShopPurchaseButton::ConvertFirebaseParamID(ItemType t) {
   }
 }
 
-std::string ShopPurchaseButton::StorePrice(ItemType /*type*/) {
-  // TODO(#9): IAPManager::GetPriceString(type) once the store service exists.
-  return "";
+IAPManager* ShopPurchaseButton::Store() {
+  return GameUIControl::instance != nullptr ? GameUIControl::instance->iapManager : nullptr;
+}
+
+std::string ShopPurchaseButton::StorePrice(ItemType type) {
+  IAPManager* store = Store();
+  return store != nullptr ? store->GetPriceString(type) : "";
 }
 
 void ShopPurchaseButton::Start() { ItemPriceSetup(); }
@@ -92,8 +97,10 @@ void ShopPurchaseButton::OnClickPurchaseConsumeCurrency() {
     else if (GameUIControl::instance != nullptr)
       GameUIControl::instance->ShowDiaLessPanne(ConvertNecessaryDia(itemType));
   }
-  // TODO(#9): SendPurchasePlayCountEvent / SendPurchasePlayTimeEvent("SHOP_PURCHASE_PC"/"_PT",
-  // ConvertFirebaseParamID(itemType)) once the analytics manager has them.
+  if (GameFirebaseManager* fb = GameFirebaseManager::instance) {
+    fb->SendPurchasePlayCountEvent("SHOP_PURCHASE_PC", ConvertFirebaseParamID(itemType));
+    fb->SendPurchasePlayTimeEvent("SHOP_PURCHASE_PT", ConvertFirebaseParamID(itemType));
+  }
   if (GameUIControl::instance != nullptr) GameUIControl::instance->UpdateCurrency();
 }
 
@@ -107,7 +114,8 @@ void ShopPurchaseButton::OnClickPurchaseAdsPackage() { IAPCallback(); }
 
 void ShopPurchaseButton::IAPCallback() {
   if (!IsAdsRemoval(itemType) && !IsDiaPack(itemType)) return;
-  // TODO(#9): IAPManager::BuyProduct(itemType); the store grants the product.
+  // The store answers later; what it delivers is granted by the store seller.
+  if (IAPManager* store = Store()) store->BuyProduct(itemType);
 }
 
 void ShopPurchaseButton::GoldCallback() {

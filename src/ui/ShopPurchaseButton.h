@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "storage/ItemTypes.h"
 
+class IAPManager;
 class Text;
 
 class ShopPurchaseButton : public Component {
@@ -31,9 +32,13 @@ class ShopPurchaseButton : public Component {
   static int ConvertNecessaryDia(ItemType type);
   static int ConvertGold(ItemType type);
   static const char* ConvertFirebaseParamID(ItemType type);
-  // The store's price text for a store product (a dash while no store answers).
+  // The store's price text for a store product (empty while the scene has no store seller).
   static std::string StorePrice(ItemType type);
   static bool IsGoldPack(ItemType type);
   static bool IsDiaPack(ItemType type);
   static bool IsAdsRemoval(ItemType type);
+
+ private:
+  // The store seller the shop tab reaches, or none.
+  static IAPManager* Store();
 };

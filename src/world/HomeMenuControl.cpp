@@ -5,7 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
-#include "ui/GameUIControl.h"
+#include "ui/SceneLoader.h"
+#include "ui/StartMenuControl.h"
 
 namespace {
 // The loop of the map pictures in canvas units: a picture at or below the bottom starts again
@@ -18,11 +19,9 @@ constexpr float kTumbleRate = 1.4f;
 constexpr float kTumbleStopBelow = 80.0f;
 }  // namespace
 
-// TODO(#8): the start menu's own open menu (StartMenuControl.currentOpenMenu); until it
-// exists the UI controller's open menu says whether the home screen shows.
 bool HomeMenuControl::IsHomeShowing() {
-  return GameUIControl::instance != nullptr &&
-         GameUIControl::instance->currentOpenMenu == GameUIControl::OpenMenu::Home;
+  return StartMenuControl::instance != nullptr &&
+         StartMenuControl::instance->currentOpenMenu == StartMenuControl::OpenMenu::Home;
 }
 
 void HomeMenuControl::FixedUpdate() {
@@ -41,11 +40,17 @@ void HomeMenuControl::MapScrolling() {
 }
 
 void HomeMenuControl::GoTumble() {
-  // TODO(#8): StartMenuControl.HideBottomTabMenu, HideTopTabMenu and HidePlayButton.
+  if (StartMenuControl* menu = StartMenuControl::instance) {
+    menu->HideBottomTabMenu();
+    menu->HideTopTabMenu();
+    menu->HidePlayButton();
+  }
   if (player != nullptr)
     if (auto* animator = player->GetComponent<Animator>()) animator->SetInteger("state", 1);
   StartCoroutine(Tumble());
-  // TODO(#7): SceneLoader.MainSceneLoadKeyHole(target) on sceneLoader.
+  // The main scene loads after a short wait, while the tumble plays.
+  if (sceneLoader != nullptr)
+    if (auto* loader = sceneLoader->GetComponent<SceneLoader>()) loader->MainSceneLoadKeyHole(target);
 }
 
 Coroutine HomeMenuControl::Tumble() {

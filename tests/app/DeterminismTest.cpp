@@ -22,7 +22,7 @@
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 1190624739253893642ull;
+constexpr uint64_t kRecordedHash = 5933926875860244545ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;

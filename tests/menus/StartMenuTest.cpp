@@ -2,6 +2,7 @@
 // music, the opening gift, the back key and the hand-over to the run.
 #include "engine/ui/ScrollSnap.h"
 #include "menus/MenuSceneFixture.h"
+#include "services/IAPManager.h"
 #include "storage/GameRecordManager.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST_F(StartMenuTest, TabsSwitchPanelsAndMusicAndTheShopTabTwiceKeepsItsMusic) {
   backend_->ClearPlayed();
   ASSERT_TRUE(Click("OnClickTopMenuDiaButton"));  // the shop opened again from inside it
   EXPECT_EQ(Bgm("shop_bg"), 0) << "the shop music goes on";
-  EXPECT_EQ(TextOf(ui->leadButtonLabel), "") << "prices refreshed, though no store answers";
+  EXPECT_EQ(TextOf(ui->leadButtonLabel), IAPManager::kPriceUnknown) << "prices refreshed, though no store answers";
 }
 
 TEST_F(StartMenuTest, TheOpeningGiftIsTakenOnceAlsoAfterARestart) {

@@ -200,8 +200,9 @@ TEST_F(GameAdManagerTest, TheBannerShowsUnlessBoughtAwayAndGoesWhenHidden) {
                                     InterstitialCase{"banner bought away", ItemType::IAP_NO_BANNER, false},
                                     InterstitialCase{"the package", ItemType::IAP_NOADS_PACKAGE, false}}) {
     SCOPED_TRACE(c.name);
-    LoadWithServices();
     if (c.owned != ItemType::UPGRADE_HP) Own(c.owned);
+    LoadWithServices();
+    EXPECT_EQ(adService->BannerShowing(), c.shown) << "the main scene asks for the banner at its start";
     ads->ShowBanner();
     ads->ShowBanner();  // a second request replaces the first
     Seconds(1);
