@@ -70,10 +70,14 @@ class EndToEnd : public ::testing::Test {
     dir_ = tmpl;
   }
   void TearDown() override {
-    if (!dir_.empty() && !HasFailure() && std::getenv("UPRUSH_E2E_KEEP") == nullptr) std::system(("rm -rf " + dir_).c_str());
+    // UPRUSH_E2E_KEEP=1 keeps the screenshots of a passing run (for docs/screens).
+    if (dir_.empty() || HasFailure() || std::getenv("UPRUSH_E2E_KEEP") != nullptr) return;
+    std::system(("rm -rf " + dir_).c_str());
   }
 
-  // Runs the session; returns the exit status and leaves the output in dir_/out.txt.
+  // Runs the session; returns the exit status and leaves the output in dir_/out.txt. In the
+  // sanitizer build the X and GL libraries keep allocations to the end, so leak reports are off
+  // for this child (the unit tests check our own leaks); any other sanitizer error still fails.
   int RunSession() {
     std::string cmd = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 150 xvfb-run -a -s \"-screen 0 "
                       "1280x1024x24\" " +
