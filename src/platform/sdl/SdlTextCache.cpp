@@ -166,7 +166,12 @@ void SdlTextCache::Rasterise(Entry& e) {
   TTF_SetFontWrappedAlign(font, TtfAlign(e.align));
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), white, static_cast<Uint32>(e.wrapWidth));
-  if (s == nullptr) return;  // only blanks: nothing to draw
+  if (s == nullptr) {
+    // Blanks alone have nothing to draw; anything else is a text the player will not see.
+    if (e.text.find_first_not_of(" \t\n") != std::string::npos)
+      Log::Error("cannot render text \"" + e.text + "\": " + TTF_GetError());
+    return;
+  }
   if (e.lineSpacingPercent != 100) s = Respace(s, TTF_FontLineSkip(font), e.lineSpacingPercent);
   if (s == nullptr) return;
   e.image.texture = SDL_CreateTextureFromSurface(renderer_, s);
