@@ -313,6 +313,14 @@ void GameUIControl::StageSelectingState() { UiSwitch::SetInt(stageSelectTitleObj
 void GameUIControl::OnChangingStageSelctSlider() { StageSelectingState(); }
 void GameUIControl::OnChangeStageSlider() { StageSelectUnlckControl(); }
 
+namespace {
+// A stage panel can be started when its stage exists, its distance is reached, and it is not
+// the last panel, which announces coming stages and never opens.
+bool PanelOpens(const StageData* d, int panel, int last) {
+  return d != nullptr && panel < last && d->IsStageClear(GameRecordManager::Instance().GetRecordDistance());
+}
+}  // namespace
+
 void GameUIControl::StageSelectUnlckControl() {
   const int p = SelectedPanel();
   const int last = scroll != nullptr ? scroll->panelCount() - 1 : 0;
@@ -320,9 +328,7 @@ void GameUIControl::StageSelectUnlckControl() {
   UiSwitch::Show(leftArrow, p > 0);
   UiSwitch::Show(rightArrow, p < last);
   std::shared_ptr<StageData> d = StageProperties::Instance().BuildStageData(p);
-  const float total = GameRecordManager::Instance().GetRecordDistance();
-  // The last panel announces coming stages and never opens.
-  const bool open = d != nullptr && p < last && d->IsStageClear(total);
+  const bool open = PanelOpens(d.get(), p, last);
   UiSwitch::Show(stageDisablePannel, !open);
   UiSwitch::Show(stageSelectButton, open);
   if (!open && stageUnlockConditionLabel != nullptr) {
@@ -353,6 +359,11 @@ void GameUIControl::OnClickPrevStage() {
 
 void GameUIControl::OnGameStart() {
   const int p = SelectedPanel();
+  // The start button hides only when a glide settles: a press while the panels still move,
+  // or on a panel that cannot open, must not start a locked stage.
+  if (scroll != nullptr && (scroll->moving() || !PanelOpens(StageProperties::Instance().BuildStageData(p).get(), p,
+                                                            scroll->panelCount() - 1)))
+    return;
   if (ControlLogic* logic = ControlLogic::instance) logic->SelectStage(p);
   if (MemoryPool::instance != nullptr) MemoryPool::instance->GameOverForceInit(true);
   if (keyholeControl == nullptr && keyholeEffectObject != nullptr)

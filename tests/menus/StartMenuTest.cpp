@@ -57,6 +57,19 @@ TEST_F(StartMenuTest, ArrowsHideAtBothEndsAndTheLastPanelNeverStarts) {
   EXPECT_FALSE(Click("rightArrow"));
 }
 
+TEST_F(StartMenuTest, StartPressedWhileTheListGlidesToALockedStageStartsNothing) {
+  OpenMenus();
+  ASSERT_TRUE(Click("OnClickStageSelectOpen"));
+  ASSERT_TRUE(Click("rightArrow"));
+  Frames(1);
+  ASSERT_TRUE(ui->scroll->moving());
+  // The start button still shows while stage 2's panel slides in.
+  ASSERT_TRUE(Click("stageSelectButton"));
+  Frames(120);
+  EXPECT_EQ(Environment::Instance().currentView, Environment::GameScreen::MenuUI);
+  EXPECT_EQ(PlayerPrefs::GetString("StageData"), "") << "no stage was chosen";
+}
+
 TEST_F(StartMenuTest, StageTwoOpensAtExactly3855Metres) {
   struct Case {
     float total;
