@@ -24,6 +24,7 @@ void Write(const char* level, std::string_view line, bool print = true) {
 
 namespace Log {
 void Info(std::string_view line) { Write("", line, verbose); }
+bool InfoWanted() { return verbose || capturing; }
 void Warn(std::string_view line) { Write("warning: ", line); }
 void Error(std::string_view line) { Write("error: ", line); }
 void StartCapture() {

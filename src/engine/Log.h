@@ -8,6 +8,8 @@ namespace Log {
 // Diagnostics: kept for tests (capture) but printed only when verbose is on
 // (--verbose or UPRUSH_VERBOSE=1), so a player's terminal stays quiet.
 void Info(std::string_view line);
+// Whether an Info line would go anywhere; callers skip building costly lines when not.
+bool InfoWanted();
 void Warn(std::string_view line);
 void Error(std::string_view line);
 

@@ -51,9 +51,12 @@ void QuestData::IncreaseProgress(QuestClearCondition condition, float value) {
   if (target <= 0.0f || progresses_[i] > target) return;
   const float before = progresses_[i];
   progresses_[i] += value;
-  const std::string numbers[] = {Localization::ArgumentText(progresses_[i]),
-                                 Localization::ArgumentText(target)};
-  Log::Info(Localization::Format(kProgressLog, numbers));
+  // Progress comes every frame of a run: the diagnostic line is only built when wanted.
+  if (Log::InfoWanted()) {
+    const std::string numbers[] = {Localization::ArgumentText(progresses_[i]),
+                                   Localization::ArgumentText(target)};
+    Log::Info(Localization::Format(kProgressLog, numbers));
+  }
   progresses_[i] = std::min(progresses_[i], target);
   // Only what the condition counted goes into the total, so that overshooting one condition
   // never completes a quest whose other conditions are still open.
