@@ -119,29 +119,33 @@ JsonWriter& JsonWriter::String(std::string_view text) {
   return *this;
 }
 
+namespace {
+// Shortest text that reads back as the same number.
+template <class T>
+void AppendNumber(std::string& out, T value) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, res.ptr);
+}
+}  // namespace
+
 JsonWriter& JsonWriter::Int(int64_t value) {
   BeforeValue();
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, res.ptr);
+  AppendNumber(out_, value);
   return *this;
 }
 
 JsonWriter& JsonWriter::Float(float value) {
   if (!std::isfinite(value)) return Null();
   BeforeValue();
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, res.ptr);
+  AppendNumber(out_, value);
   return *this;
 }
 
 JsonWriter& JsonWriter::Double(double value) {
   if (!std::isfinite(value)) return Null();
   BeforeValue();
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, res.ptr);
+  AppendNumber(out_, value);
   return *this;
 }
 
