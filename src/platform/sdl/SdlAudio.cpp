@@ -21,13 +21,13 @@ int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * M
 
 // A WAV file's length from its header, for when there is no device to decode into.
 float WavLength(const std::string& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec audioFormat;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes) == nullptr) return 0;
+  if (SDL_LoadWAV(file.c_str(), &audioFormat, &buffer, &bytes) == nullptr) return 0;
   SDL_FreeWAV(buffer);
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  return frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq) : 0;
+  const int frameBytes = SDL_AUDIO_BITSIZE(audioFormat.format) / 8 * audioFormat.channels;
+  return frameBytes > 0 && audioFormat.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frameBytes * audioFormat.freq) : 0;
 }
 
 uint64_t ReadLe(const unsigned char* p, int bytes) {

@@ -65,7 +65,7 @@ std::string MakeBall(const char* file) {
 }
 
 std::string MakeWav(const char* file) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec audioFormat{};
   const int rate = 22050, n = rate / 2;
   std::vector<Sint16> pcm(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) pcm[static_cast<size_t>(i)] = static_cast<Sint16>((i / 50 % 2) ? 3000 : -3000);
@@ -79,7 +79,7 @@ std::string MakeWav(const char* file) {
   std::fwrite(&bits, 2, 1, f); std::fwrite("data", 1, 4, f); std::fwrite(&data, 4, 1, f);
   std::fwrite(pcm.data(), 2, pcm.size(), f);
   std::fclose(f);
-  (void)spec;
+  (void)audioFormat;
   return file;
 }
 
