@@ -12,6 +12,7 @@
 
 #include "audio/AudioMasterManager.h"
 #include "audio/AudioSFXManager.h"
+#include "support/SilentWav.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -61,24 +62,7 @@ class AudioTest : public EngineTest {
   void WriteWav(const std::string& resource, float seconds) const {
     const std::string file = dir_ + "/assets/" + resource + ".wav";
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    const uint32_t rate = 100;
-    const auto data = static_cast<uint32_t>(seconds * static_cast<float>(rate));
-    std::vector<uint8_t> b(44 + data, 0);
-    auto put32 = [&](size_t at, uint32_t v) {
-      for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    std::copy_n("RIFF", 4, b.begin());
-    put32(4, 36 + data);
-    std::copy_n("WAVEfmt ", 8, b.begin() + 8);
-    put32(16, 16);
-    b[20] = 1;
-    b[22] = 1;
-    put32(24, rate);
-    put32(28, rate);
-    b[32] = 1;
-    b[34] = 8;
-    std::copy_n("data", 4, b.begin() + 36);
-    put32(40, data);
+    const std::vector<uint8_t> b = SilentWav(seconds);
     FILE* f = std::fopen(file.c_str(), "wb");
     ASSERT_NE(f, nullptr) << file;
     std::fwrite(b.data(), 1, b.size(), f);

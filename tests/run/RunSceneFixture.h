@@ -2,6 +2,8 @@
 // The real main scene on the headless backend with a fresh data folder and stand-in sound
 // files, touches pushed as a person makes them, and a record of every fixed step.
 #include <gtest/gtest.h>
+
+#include "support/SilentWav.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -238,23 +240,7 @@ class RunSceneTest : public ::testing::Test {
   void WriteWav(const std::string& resource) const {
     const std::string file = dir_ + "/assets/" + resource + ".wav";
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    const uint32_t rate = 100, data = 100;
-    std::vector<uint8_t> b(44 + data, 0);
-    auto put32 = [&](size_t at, uint32_t v) {
-      for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    std::copy_n("RIFF", 4, b.begin());
-    put32(4, 36 + data);
-    std::copy_n("WAVEfmt ", 8, b.begin() + 8);
-    put32(16, 16);
-    b[20] = 1;
-    b[22] = 1;
-    put32(24, rate);
-    put32(28, rate);
-    b[32] = 1;
-    b[34] = 8;
-    std::copy_n("data", 4, b.begin() + 36);
-    put32(40, data);
+    const std::vector<uint8_t> b = SilentWav(1.0f);
     FILE* f = std::fopen(file.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(b.data(), 1, b.size(), f);
