@@ -46,12 +46,21 @@ void EffectKeyholeControl::GoHome() {
   if (ui != nullptr) ui->AllOpenStartMenu();
 }
 
-void EffectKeyholeControl::KeyHoleEnter() { StartCoroutine(KeyHoleEnterCorutine()); }
-void EffectKeyholeControl::KeyholeGameOverScreen() { StartCoroutine(KeyholeGameOverCorutine()); }
-void EffectKeyholeControl::KeyholeGoHomeScreen() { StartCoroutine(KeyHoleGoHomeCorutine()); }
-void EffectKeyholeControl::KeyholeGameOverGoHomeScreen() { StartCoroutine(KeyHoleGameOverGoHomeCorutine()); }
+void EffectKeyholeControl::KeyHoleEnter() {
+  if (!running()) StartCoroutine(KeyHoleEnterCorutine());
+}
+void EffectKeyholeControl::KeyholeGameOverScreen() {
+  if (!running()) StartCoroutine(KeyholeGameOverCorutine());
+}
+void EffectKeyholeControl::KeyholeGoHomeScreen() {
+  if (!running()) StartCoroutine(KeyHoleGoHomeCorutine());
+}
+void EffectKeyholeControl::KeyholeGameOverGoHomeScreen() {
+  if (!running()) StartCoroutine(KeyHoleGameOverGoHomeCorutine());
+}
 
 Coroutine EffectKeyholeControl::KeyHoleEnterCorutine() {
+  const Running busy(running_);
   KeyholeSound();
   Close();
   co_await WaitSeconds{kDarkBeforeSwitch};
@@ -63,6 +72,7 @@ Coroutine EffectKeyholeControl::KeyHoleEnterCorutine() {
 }
 
 Coroutine EffectKeyholeControl::KeyholeGameOverCorutine() {
+  const Running busy(running_);
   KeyholeSound();
   Close();
   co_await WaitSeconds{kDarkBeforeSwitch};
@@ -75,6 +85,7 @@ Coroutine EffectKeyholeControl::KeyholeGameOverCorutine() {
 }
 
 Coroutine EffectKeyholeControl::KeyHoleGoHomeCorutine() {
+  const Running busy(running_);
   Close();
   co_await WaitSeconds{kDarkBeforeSwitch};
   GoHome();
@@ -83,6 +94,7 @@ Coroutine EffectKeyholeControl::KeyHoleGoHomeCorutine() {
 }
 
 Coroutine EffectKeyholeControl::KeyHoleGameOverGoHomeCorutine() {
+  const Running busy(running_);
   Close();
   co_await WaitSeconds{kDarkBeforeSwitch};
   if (GameUIControl::instance != nullptr) GameUIControl::instance->HideGameOverPannel();

@@ -16,6 +16,10 @@ class EffectKeyholeControl : public Component {
 
   EffectKeyholeControl();
 
+  // One sequence at a time: a second request while one runs (a double tap on start) is
+  // refused, or its menu switch would land in the middle of the run it started.
+  bool running() const { return running_ > 0; }
+
   void KeyHoleEnter();
   void KeyholeGameOverScreen();
   void KeyholeGoHomeScreen();
@@ -31,4 +35,13 @@ class EffectKeyholeControl : public Component {
   void Open();
   static void CloseStartMenu();
   static void GoHome();
+  // Counts a sequence as running for as long as its coroutine lives.
+  struct Running {
+    explicit Running(int& n) : count(n) { ++count; }
+    ~Running() { --count; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    int& count;
+  };
+  int running_ = 0;
 };

@@ -21,6 +21,7 @@
 #include "scenes/IntroScene.h"
 #include "scenes/MainSceneHud.h"
 #include "scenes/MainSceneMenus.h"
+#include "scenes/PlayerEffects.h"
 #include "services/IAPManager.h"
 #include "ui/GameUIControl.h"
 #include "ui/ShopPurchaseButton.h"
@@ -90,12 +91,6 @@ GameObject* BuildCamera() {
   return cam;
 }
 
-GameObject* Effect(const char* name, GameObject* parent) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->SetActive(false);
-  return go;
-}
-
 GameObject* BuildPlayer(ControlLogic& logic) {
   GameObject* player = GameObject::Create("player");
   player->tag = "Player";
@@ -110,9 +105,9 @@ GameObject* BuildPlayer(ControlLogic& logic) {
   player->AddComponent<Animator>(BuildPlayerController());
   logic.player = player;
   logic.playerSprite = sprite;
-  logic.playerFireEffect = Effect("playerFireEffect", player);
-  logic.playerSmokeEffect = Effect("playerSmokeEffect", player);
-  logic.speedUpEffectParticle = Effect("speedUpEffectParticle", player);
+  logic.playerFireEffect = PlayerEffects::BuildFire(player);
+  logic.playerSmokeEffect = PlayerEffects::BuildSmoke(player);
+  logic.speedUpEffectParticle = PlayerEffects::BuildSpeedStreaks(player);
   return player;
 }
 

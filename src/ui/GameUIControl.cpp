@@ -358,6 +358,7 @@ void GameUIControl::OnClickPrevStage() {
 }
 
 void GameUIControl::OnGameStart() {
+  if (keyholeControl != nullptr && keyholeControl->running()) return;  // already on its way
   const int p = SelectedPanel();
   // The start button hides only when a glide settles: a press while the panels still move,
   // or on a panel that cannot open, must not start a locked stage.

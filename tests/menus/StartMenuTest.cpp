@@ -2,6 +2,7 @@
 // music, the opening gift, the back key and the hand-over to the run.
 #include "engine/ui/ScrollSnap.h"
 #include "menus/MenuSceneFixture.h"
+#include "services/GameFirebaseManager.h"
 #include "services/IAPManager.h"
 #include "storage/GameRecordManager.h"
 
@@ -68,6 +69,24 @@ TEST_F(StartMenuTest, StartPressedWhileTheListGlidesToALockedStageStartsNothing)
   Frames(120);
   EXPECT_EQ(Environment::Instance().currentView, Environment::GameScreen::MenuUI);
   EXPECT_EQ(PlayerPrefs::GetString("StageData"), "") << "no stage was chosen";
+}
+
+TEST_F(StartMenuTest, AStartPressedTwiceStartsOneRunWithoutItsTapPanelLeftOver) {
+  OpenMenus();
+  ASSERT_TRUE(Click("OnClickStageSelectOpen"));
+  const int playsBefore = GameFirebaseManager::instance != nullptr ? GameFirebaseManager::instance->playcount : 0;
+  ASSERT_TRUE(Click("stageSelectButton"));
+  Seconds(0.5f);
+  // The stage select is still up while the screen closes; a second press must change nothing.
+  Click("stageSelectButton");
+  // A quick player taps as soon as the run is there, before the first press's transition ends.
+  ASSERT_TRUE(FramesUntil([this] { return Shown(Obj("startPannel")); }, 300));
+  StartRun();
+  Seconds(2.0f);
+  EXPECT_EQ(logic->gamestate, GameState::Play);
+  EXPECT_FALSE(Shown(Obj("startPannel"))) << "the tap-to-start panel came back over the run";
+  ASSERT_NE(GameFirebaseManager::instance, nullptr);
+  EXPECT_EQ(GameFirebaseManager::instance->playcount, playsBefore + 1);
 }
 
 TEST_F(StartMenuTest, StageTwoOpensAtExactly3855Metres) {

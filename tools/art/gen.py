@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import registry  # noqa: E402
 
-MODULES = [m for m in ["characters", "items", "world", "ui", "effects"] if os.path.exists(os.path.join(HERE, m + ".py"))]
+MODULES = [m for m in ["characters", "items", "world", "ui", "effects", "particles"] if os.path.exists(os.path.join(HERE, m + ".py"))]
 
 
 def main():
