@@ -127,7 +127,7 @@ def street_tile(i):
         for c in range(7):
             out += rect(side + 30 + c * 92, 420, 56, 200, "#ffffff", rx=4, stroke=None, extra='opacity="0.85"')
     if i == 3:
-        out += text(W / 2, 640, "천천히", 120, "#ffffff", None, extra='opacity="0.7"')
+        out += text(W / 2, 640, "천천히", 120, "#ffffff", None, extra='opacity="0.5"')
     if i == 4:
         out += _road_arrow(lane, 0.55)
     return svg(W, H, out)
@@ -216,7 +216,7 @@ def night_street_tile(i):
         out += _manhole(W / 2 + 170, 520, dark=True)
     if i == 2:                                                # crosswalk
         for c in range(7):
-            out += rect(side + 25 + c * 87, 420, 52, 200, "#dfe4ff", rx=4, stroke=None, extra='opacity="0.45"')
+            out += rect(side + 25 + c * 87, 420, 52, 200, "#dfe4ff", rx=4, stroke=None, extra='opacity="0.3"')
     if i == 3:
         out += text(W / 2, 640, "천천히", 120, "#ffd43b", None, extra='opacity="0.55"')
     if i == 4:
