@@ -125,7 +125,7 @@ def street_tile(i):
         out += _manhole(W / 2 + 190, 520)
     if i == 2:                                                # crosswalk
         for c in range(7):
-            out += rect(side + 30 + c * 92, 420, 56, 200, "#ffffff", rx=4, stroke=None, extra='opacity="0.85"')
+            out += rect(side + 30 + c * 92, 420, 56, 200, "#ffffff", rx=4, stroke=None, extra='opacity="0.6"')
     if i == 3:
         out += text(W / 2, 640, "천천히", 120, "#ffffff", None, extra='opacity="0.5"')
     if i == 4:
