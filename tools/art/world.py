@@ -238,17 +238,23 @@ def night_street_tile(i):
 # ---------------------------------------------------------------------------- bonus map
 
 def bonus_tile(i):
+    """A violet track between gold rails: festive, and dark enough that the gold coins of bonus
+    time, which fill the whole view, stand out on it."""
     rnd = random.Random(400 + i)
-    out = rect(0, 0, W, H, "#5a189a", stroke=None)
+    out = rect(0, 0, W, H, "#3c096c", stroke=None)
     for c in range(9):
-        col = ["#7b2cbf", "#9d4edd"][c % 2]
+        col = ["#5a189a", "#4a1282"][c % 2]
         out += rect(c * 120, 0, 120, H, col, stroke=None, extra='opacity="0.7"')
-    out += rect(180, 0, W - 360, H, "url(#gold)", stroke=None)
+    out += rect(180, 0, W - 360, H, "url(#track)", stroke=None)
+    for x in (300, 420, 660, 780):                            # lane seams
+        out += rect(x - 3, -5, 6, H + 10, "#9d4edd", stroke=None, extra='opacity="0.35"')
+    out += rect(180, -5, 22, H + 10, "url(#gold)", stroke=None) + rect(W - 202, -5, 22, H + 10, "url(#gold)", stroke=None)
     out += line(180, -5, 180, H + 5, INK, 5) + line(W - 180, -5, W - 180, H + 5, INK, 5)
+    out += line(202, -5, 202, H + 5, INK, 3) + line(W - 202, -5, W - 202, H + 5, INK, 3)
     for k in range(5):                                        # 200 px period chevrons
         y = k * 200 + 100
-        out += path(f"M{W/2-160},{y+40} L{W/2},{y-30} L{W/2+160},{y+40}", "none", "#fff3b0", 14,
-                    'opacity="0.55"')
+        out += path(f"M{W/2-160},{y+40} L{W/2},{y-30} L{W/2+160},{y+40}", "none", "#ffd23f", 14,
+                    'opacity="0.3"')
     for k in range(14):
         x = rnd.choice([rnd.uniform(20, 160), rnd.uniform(W - 160, W - 20)])
         y = rnd.uniform(40, 960)
@@ -256,8 +262,9 @@ def bonus_tile(i):
         out += star(x, y, r, r * 0.45, "#ffe066", INK, 2.5)
     for k in range(8):
         out += star(rnd.uniform(220, W - 220), rnd.uniform(40, 960), 9, 3, "#ffffff", None, n=4,
-                    extra='opacity="0.8"')
-    defs = lin_grad("gold", [(0, "#ffd23f", 1), (0.5, "#ffe97a", 1), (1, "#ffd23f", 1)], 0, 0, 1, 0)
+                    extra='opacity="0.6"')
+    defs = (lin_grad("gold", [(0, "#ffd23f", 1), (0.5, "#ffe97a", 1), (1, "#ffd23f", 1)], 0, 0, 1, 0)
+            + lin_grad("track", [(0, "#6a1fb0", 1), (0.5, "#7e32c4", 1), (1, "#6a1fb0", 1)], 0, 0, 1, 0))
     return svg(W, H, out, defs=defs)
 
 
