@@ -235,7 +235,10 @@ def _backpack(p):
 def _hair_back_view(p):
     return (path("M29,37 C23,13 40,5 52,8 C67,10 77,20 71,39 C63,47 37,47 29,37 Z", p["hair"])
             + path("M48,10 C46,2 54,0 56,4 C53,4 51,7 52,10 Z", p["hair"])
-            + path("M38,20 C44,14 56,13 63,19", "none", "#ffffff", 1.6, 'opacity="0.35"'))
+            # a lighter crown, so the back of the head still stands out on the dark night street
+            + path("M35,29 C34,17 44,11 53,12 C62,13 68,20 66,29 C59,23 42,23 35,29 Z", "#ffffff", None,
+                   extra='opacity="0.2"')
+            + path("M38,20 C44,14 56,13 63,19", "none", "#ffffff", 2.0, 'opacity="0.5"'))
 
 
 # ---------------------------------------------------------------------------- effects around figures

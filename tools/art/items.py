@@ -29,7 +29,8 @@ def coin_body(cx=50, cy=50, r=44, squeeze=1.0):
 
 def make_coins():
     add("Prefabs/Item/Coin", svg(50, 50, coin_body(), vb="0 0 100 100"), 50, 50)
-    for n, sq in enumerate((1.0, 0.62, 0.18, 0.62)):
+    # The spin never turns fully edge-on: a field of coins spinning in step must stay readable.
+    for n, sq in enumerate((1.0, 0.78, 0.45, 0.78)):
         add(f"Prefabs/Item/Coin/spin_{n}", svg(50, 50, coin_body(squeeze=sq), vb="0 0 100 100"), 50, 50)
     add("Prefabs/Item/Coin/shadow", shadow_svg(40, 14), 40, 14)
 

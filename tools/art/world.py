@@ -9,7 +9,7 @@ import random
 
 from registry import add
 from svg import (INK, circle, ellipse, g, line, path, poly, rect, shine, star, svg, text,
-                 lin_grad, rad_grad)
+                 lin_grad)
 
 W, H = 1080, 1000
 
@@ -95,12 +95,9 @@ def _planter(x, y):
             + circle(x + 6, y - 18, 6, "#ff8fab", INK, 2) + circle(x - 18, y + 14, 6, "#ffd43b", INK, 2))
 
 
-def street_tile(i, night=False):
-    rnd = random.Random(200 + i + (50 if night else 0))
-    if night:
-        walk, walk2, road, lane, seam = "#4a4870", "#413f66", "#3a3858", "#ffd43b", "#2a2845"
-    else:
-        walk, walk2, road, lane, seam = "#e9dcc9", "#dccbb3", "#8f96a3", "#ffffff", "#c3b29a"
+def street_tile(i):
+    rnd = random.Random(200 + i)
+    walk, walk2, road, lane, seam = "#e9dcc9", "#dccbb3", "#8f96a3", "#ffffff", "#c3b29a"
     side = 210
     out = rect(0, 0, W, H, road, stroke=None)
     for sx in (0, W - side):                                  # sidewalks of square slabs
@@ -112,61 +109,152 @@ def street_tile(i, night=False):
         for r in range(0, 10):
             out += line(sx, r * 100, sx + side, r * 100, seam, 3)
         out += line(sx + 105, -5, sx + 105, H + 5, seam, 3)
-    out += rect(side - 16, -5, 16, H + 10, "#adb5bd" if not night else "#5c5a7a", stroke=None)
-    out += rect(W - side, -5, 16, H + 10, "#adb5bd" if not night else "#5c5a7a", stroke=None)
+    out += rect(side - 16, -5, 16, H + 10, "#adb5bd", stroke=None)
+    out += rect(W - side, -5, 16, H + 10, "#adb5bd", stroke=None)
     out += line(side, -5, side, H + 5, INK, 5) + line(W - side, -5, W - side, H + 5, INK, 5)
     for k in range(4):                                        # centre dashes, 250 px period
-        out += rect(W / 2 - 8, k * 250 + 60, 16, 130, lane, rx=6, stroke=None)
+        if not (i == 3 and k == 2):                           # none under the painted word
+            out += rect(W / 2 - 8, k * 250 + 60, 16, 130, lane, rx=6, stroke=None)
     for x in (side + 220, W - side - 220):
         out += rect(x - 4, -5, 8, H + 10, lane, stroke=None, extra='opacity="0.35"')
-    if night:
-        for k in range(3):                                    # neon glow spilling from the shops
-            y = rnd.uniform(100, 900)
-            col = ["#ff4fd8", "#3bf4fb", "#b388ff"][(i + k) % 3]
-            sx = 0 if k % 2 == 0 else W
-            out += ellipse(sx, y, 260, 150, f"url(#glow{k})", None)
-        for k in range(2):
-            x, y = rnd.uniform(320, 760), rnd.uniform(150, 850)
-            out += ellipse(x, y, 90, 40, "#2e2c4c", None, extra='opacity="0.6"')
-            out += ellipse(x - 10, y - 6, 50, 12, "#ff4fd8" if k else "#3bf4fb", None, extra='opacity="0.25"')
-    else:
-        for k in range(6):
-            out += g(_leaf(rnd.uniform(30, W - 30), rnd.uniform(60, 940), rnd.uniform(0, 360),
-                           ["#f4a261", "#e9c46a", "#e76f51"][k % 3]), extra='opacity="0.55"')
-        out += _planter(side / 2 if i % 2 else W - side / 2, 300 + 400 * (i % 2))
+    for k in range(6):
+        out += g(_leaf(rnd.uniform(30, W - 30), rnd.uniform(60, 940), rnd.uniform(0, 360),
+                       ["#f4a261", "#e9c46a", "#e76f51"][k % 3]), extra='opacity="0.55"')
+    out += _planter(side / 2 if i % 2 else W - side / 2, 300 + 400 * (i % 2))
     if i == 1:
-        out += _manhole(W / 2 + 190, 520, night)
+        out += _manhole(W / 2 + 190, 520)
     if i == 2:                                                # crosswalk
         for c in range(7):
-            out += rect(side + 30 + c * 92, 420, 56, 200, "#ffffff", rx=4, stroke=None,
-                        extra=f'opacity="{0.85 if not night else 0.55}"')
+            out += rect(side + 30 + c * 92, 420, 56, 200, "#ffffff", rx=4, stroke=None, extra='opacity="0.6"')
     if i == 3:
-        out += text(W / 2, 640, "천천히", 120, "#ffffff" if not night else "#ffd43b", None,
-                    extra='opacity="0.7"')
+        out += text(W / 2, 640, "천천히", 120, "#ffffff", None, extra='opacity="0.5"')
     if i == 4:
-        out += poly([(W / 2 - 150, 560), (W / 2 - 150, 360), (W / 2 - 200, 360), (W / 2 - 120, 260),
-                     (W / 2 - 40, 360), (W / 2 - 90, 360), (W / 2 - 90, 560)], lane, None, extra='opacity="0.55"')
-    defs = ""
-    if night:
-        for k, col in enumerate(("#ff4fd8", "#3bf4fb", "#b388ff")):
-            defs += rad_grad(f"glow{k}", [(0, col, 0.45), (1, col, 0)])
-    return svg(W, H, out, defs=defs)
+        out += _road_arrow(lane, 0.55)
+    return svg(W, H, out)
+
+
+def _road_arrow(col, opacity):
+    return poly([(W / 2 - 150, 560), (W / 2 - 150, 360), (W / 2 - 200, 360), (W / 2 - 120, 260),
+                 (W / 2 - 40, 360), (W / 2 - 90, 360), (W / 2 - 90, 560)], col, None, extra=f'opacity="{opacity}"')
+
+
+# ---------------------------------------------------------------------------- stage 3: the street at night
+# The camera shows about 4.5 units of the tile's width (x = 315 ... 765 px on a tall phone,
+# 180 ... 900 on a squat tablet), so the night has to show on the road itself: deep blue
+# asphalt, pools of lamplight with the lamp heads at the edges, light from lit shop windows
+# falling across the kerbs, and puddles that mirror the lit windows. Everything on the road
+# stays darker and calmer than the pickups, the enemies and the runner.
+
+NIGHT_ROAD, NIGHT_ROAD2 = "#1f2a4f", "#233058"
+NIGHT_WALK, NIGHT_WALK2, NIGHT_SEAM = "#2e3763", "#293159", "#1a2142"
+NIGHT_KERB = "#4c5688"
+LAMP_LIGHT = "#b9c2ff"                                         # lamplight on asphalt: a cool, lighter blue
+# A lit window: the colour of its glass, and the light it throws on the dark pavement (opaque,
+# so warm light over blue does not turn grey).
+WINDOW_LIGHTS = (("#ffd66b", "#4b4a7e"), ("#ffe9a8", "#46508a"), ("#5fe3ff", "#2f5f8f"), ("#ff7ad9", "#5a4586"))
+NIGHT_SIDE = 230                                              # sidewalk width; the kerb line stands here
+LAMP_ARM = 120                                                # the lamp heads hang just inside the view
+
+
+def _lamp_post(x_kerb, y, facing):
+    """A street lamp seen from above: its foot on the kerb, the arm over the road, the lit head."""
+    hx = x_kerb + facing * LAMP_ARM
+    out = line(x_kerb, y, hx, y, INK, 13) + line(x_kerb, y, hx, y, "#6c7399", 7)
+    out += circle(x_kerb, y, 13, "#6c7399", INK, 3.5)
+    out += rect(hx - 22, y - 15, 44, 30, "#4a5178", rx=12, sw=3.5)
+    out += rect(hx - 15, y - 8, 30, 16, "#fff6c9", rx=7, stroke=None)
+    return out
+
+
+def _window_light(x0, y, w, facing, colours):
+    """A lit shop window at the building line and the light it throws across the sidewalk."""
+    glass, light = colours
+    x1 = x0 + facing * w
+    out = poly([(x0, y), (x0, y + 70), (x1, y + 90), (x1, y - 20)], light, None)
+    return out + rect(min(x0, x0 + facing * 16), y - 4, 16, 78, glass, stroke=None)
+
+
+def _puddle(x, y, rnd):
+    """A puddle that mirrors lit windows of the buildings above it."""
+    out = ellipse(x, y, 84, 36, "#151c3a", "#46558f", 4)
+    for k in range(4):
+        wx = x - 48 + k * 26
+        out += rect(wx, y - 12 + (k % 2) * 6, 12, 14, rnd.choice(WINDOW_LIGHTS[:3])[0], rx=2, stroke=None,
+                    extra='opacity="0.8"')
+    out += path(f"M{x+30},{y+20} q22,-4 36,-16", "none", "#9fb0ff", 4, 'opacity="0.6"')
+    return out
+
+
+def night_street_tile(i):
+    rnd = random.Random(250 + i)
+    side = NIGHT_SIDE
+    out = rect(0, 0, W, H, NIGHT_ROAD, stroke=None)
+    for c in range(2, 7):                                     # faint lanes of fresher asphalt
+        if c % 2:
+            out += rect(c * 120 + 30, -5, 120, H + 10, NIGHT_ROAD2, stroke=None)
+    for sx in (0, W - side):                                  # dark sidewalks of square slabs
+        out += rect(sx, -5, side, H + 10, NIGHT_WALK, stroke=None)
+        for r in range(10):
+            for c in range(2):
+                if (r + c) % 2:
+                    out += rect(sx + c * side / 2, r * 100, side / 2, 100, NIGHT_WALK2, stroke=None)
+        for r in range(10):
+            out += line(sx, r * 100, sx + side, r * 100, NIGHT_SEAM, 3)
+        out += line(sx + side / 2, -5, sx + side / 2, H + 5, NIGHT_SEAM, 3)
+    for k in range(3):                                        # lit shop windows on both sides
+        for facing, x0 in ((1, 0), (-1, W)):
+            y = 60 + k * 320 + rnd.uniform(0, 120)
+            out += _window_light(x0, y, side + 70, facing, rnd.choice(WINDOW_LIGHTS))
+    out += rect(side - 14, -5, 14, H + 10, NIGHT_KERB, stroke=None) + rect(W - side, -5, 14, H + 10, NIGHT_KERB, stroke=None)
+    out += line(side, -5, side, H + 5, INK, 5) + line(W - side, -5, W - side, H + 5, INK, 5)
+    for x in (430, 650):                                      # lane lines, dim under the lamps
+        out += rect(x - 4, -5, 8, H + 10, "#c9d1f0", stroke=None, extra='opacity="0.22"')
+    for k in range(4):                                        # centre dashes, 250 px period
+        if not (i == 3 and k == 2):                           # none under the painted word
+            out += rect(W / 2 - 8, k * 250 + 60, 16, 130, "#ffd43b", rx=6, stroke=None, extra='opacity="0.9"')
+    if i == 1:
+        out += _manhole(W / 2 + 170, 520, dark=True)
+    if i == 2:                                                # crosswalk
+        for c in range(7):
+            out += rect(side + 25 + c * 87, 420, 52, 200, "#dfe4ff", rx=4, stroke=None, extra='opacity="0.3"')
+    if i == 3:
+        out += text(W / 2, 640, "천천히", 120, "#ffd43b", None, extra='opacity="0.55"')
+    if i == 4:
+        out += _road_arrow("#dfe4ff", 0.35)
+    if i in (0, 3):
+        out += _puddle(W / 2 + (-150 if i == 0 else 140), 250 if i == 0 else 820, rnd)
+    # Two street lamps a tile, on alternating kerbs, each with its pool of light; both stay
+    # inside the tile so the tiles join without a cut in the glow.
+    lamps = [(side, 280, 1), (W - side, 720, -1)] if i % 2 == 0 else [(W - side, 260, -1), (side, 740, 1)]
+    for xk, y, facing in lamps:                               # flat rings of light, brightest under the head
+        cx = xk + facing * LAMP_ARM
+        for rx, ry, a in ((240, 200, 0.07), (175, 145, 0.08), (110, 92, 0.1)):
+            out += ellipse(cx, y, rx, ry, LAMP_LIGHT, None, extra=f'opacity="{a}"')
+    for xk, y, facing in lamps:
+        out += _lamp_post(xk, y, facing)
+    return svg(W, H, out)
 
 
 # ---------------------------------------------------------------------------- bonus map
 
 def bonus_tile(i):
+    """A violet track between gold rails: festive, and dark enough that the gold coins of bonus
+    time, which fill the whole view, stand out on it."""
     rnd = random.Random(400 + i)
-    out = rect(0, 0, W, H, "#5a189a", stroke=None)
+    out = rect(0, 0, W, H, "#3c096c", stroke=None)
     for c in range(9):
-        col = ["#7b2cbf", "#9d4edd"][c % 2]
+        col = ["#5a189a", "#4a1282"][c % 2]
         out += rect(c * 120, 0, 120, H, col, stroke=None, extra='opacity="0.7"')
-    out += rect(180, 0, W - 360, H, "url(#gold)", stroke=None)
+    out += rect(180, 0, W - 360, H, "url(#track)", stroke=None)
+    for x in (300, 420, 660, 780):                            # lane seams
+        out += rect(x - 3, -5, 6, H + 10, "#9d4edd", stroke=None, extra='opacity="0.35"')
+    out += rect(180, -5, 22, H + 10, "url(#gold)", stroke=None) + rect(W - 202, -5, 22, H + 10, "url(#gold)", stroke=None)
     out += line(180, -5, 180, H + 5, INK, 5) + line(W - 180, -5, W - 180, H + 5, INK, 5)
+    out += line(202, -5, 202, H + 5, INK, 3) + line(W - 202, -5, W - 202, H + 5, INK, 3)
     for k in range(5):                                        # 200 px period chevrons
         y = k * 200 + 100
-        out += path(f"M{W/2-160},{y+40} L{W/2},{y-30} L{W/2+160},{y+40}", "none", "#fff3b0", 14,
-                    'opacity="0.55"')
+        out += path(f"M{W/2-160},{y+40} L{W/2},{y-30} L{W/2+160},{y+40}", "none", "#ffd23f", 14,
+                    'opacity="0.3"')
     for k in range(14):
         x = rnd.choice([rnd.uniform(20, 160), rnd.uniform(W - 160, W - 20)])
         y = rnd.uniform(40, 960)
@@ -174,8 +262,9 @@ def bonus_tile(i):
         out += star(x, y, r, r * 0.45, "#ffe066", INK, 2.5)
     for k in range(8):
         out += star(rnd.uniform(220, W - 220), rnd.uniform(40, 960), 9, 3, "#ffffff", None, n=4,
-                    extra='opacity="0.8"')
-    defs = lin_grad("gold", [(0, "#ffd23f", 1), (0.5, "#ffe97a", 1), (1, "#ffd23f", 1)], 0, 0, 1, 0)
+                    extra='opacity="0.6"')
+    defs = (lin_grad("gold", [(0, "#ffd23f", 1), (0.5, "#ffe97a", 1), (1, "#ffd23f", 1)], 0, 0, 1, 0)
+            + lin_grad("track", [(0, "#6a1fb0", 1), (0.5, "#7e32c4", 1), (1, "#6a1fb0", 1)], 0, 0, 1, 0))
     return svg(W, H, out, defs=defs)
 
 
@@ -396,7 +485,7 @@ def make_all():
     for i in range(5):
         add(f"Map/stage1/tile_{i}", classroom_tile(i), W, H)
         add(f"Map/stage2/tile_{i}", street_tile(i), W, H)
-        add(f"Map/stage3/tile_{i}", street_tile(i, night=True), W, H)
+        add(f"Map/stage3/tile_{i}", night_street_tile(i), W, H)
         add(f"Map/bonus/tile_{i}", bonus_tile(i), W, H)
         add(f"Map/home/home_{i}", home_map(i), W, 1990)
     add("Map/stage1/floor_", classroom_picture(), 640, 640)
