@@ -3,6 +3,7 @@
 // gift, buys upgrades, starts stage 2 from the stage select, lets the autopilot play, revives with
 // diamonds, reads the results, retries and goes home. After every step the state dump must hold
 // exactly what the rules of the game make of that step.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -161,22 +162,27 @@ class StageTwoSessionTest : public SessionTest {
     engine_->AddInputSource(pilot.get());
   }
 
-  // Stage 2's look and spawn sets are the ones on the track: floors, enemies, obstacles and
-  // every laid or queued pattern. Checked while no bonus time has swapped the floors.
-  void ExpectStageTwoTrack() {
+  // The floor tiles show stage 2's pictures (not while a map change shows the bonus floors,
+  // into bonus time and for a second after it).
+  void ExpectStageTwoFloors() const {
     FloorControl* floors = logic->floorParent;
     ASSERT_NE(floors, nullptr);
+    if (logic->isBonusTime || Shown(floors->mapChangeEffectObject)) return;
     const std::vector<const Sprite*>* perTile[] = {&floors->stageFloor_1, &floors->stageFloor_2, &floors->stageFloor_3,
                                                    &floors->stageFloor_4, &floors->stageFloor_5};
-    // A map change (into bonus time and for a second after it) shows the bonus floors.
-    if (!logic->isBonusTime && !Shown(floors->mapChangeEffectObject)) {
-      for (size_t k = 0; k < floors->floorObjects.size() && k < std::size(perTile); ++k) {
-        ASSERT_GE(perTile[k]->size(), 2u);
-        const Sprite* shown = floors->floorObjects[k]->GetComponent<SpriteRenderer>()->sprite;
-        EXPECT_EQ(shown, (*perTile[k])[1]) << "floor tile " << k << " at " << engine_->time() << " s";
-        EXPECT_NE(shown, (*perTile[k])[0]) << "floor tile " << k << " shows stage 1";
-      }
+    ASSERT_EQ(floors->floorObjects.size(), std::size(perTile));
+    for (size_t k = 0; k < std::size(perTile); ++k) {
+      ASSERT_GE(perTile[k]->size(), 2u);
+      const Sprite* shown = floors->floorObjects[k]->GetComponent<SpriteRenderer>()->sprite;
+      EXPECT_EQ(shown, (*perTile[k])[1]) << "floor tile " << k << " at " << engine_->time() << " s";
+      EXPECT_NE(shown, (*perTile[k])[0]) << "floor tile " << k << " shows stage 1";
     }
+  }
+
+  // Stage 2's look and spawn sets are the ones on the track: floors, enemies, obstacles and
+  // every laid or queued pattern.
+  void ExpectStageTwoTrack() {
+    ExpectStageTwoFloors();
     for (const auto& o : engine_->activeScene()->objects()) {
       if (!o->activeInHierarchy()) continue;
       if (const Enemy* e = o->GetComponent<Enemy>()) {
@@ -222,6 +228,35 @@ class StageTwoSessionTest : public SessionTest {
     ASSERT_TRUE(FramesUntil([&] { return logic->gamestate == GameState::GameOver; }, 600));
     ASSERT_TRUE(FramesUntil([&] { return Button::FindActiveByName("resultRetryBtn") != nullptr; }, 3000))
         << "the results count up to their buttons";
+  }
+
+  // The last analytics event of this name, read from its JSON line.
+  static JsonTree LastEvent(const std::string& name) {
+    JsonTree last;
+    for (const auto& e : LocalAnalyticsService::Instance().Recent())
+      if (e.event == name) last = JsonTree::Parse(e.line);
+    return last;
+  }
+
+  std::vector<std::string> Boards() const {
+    std::vector<std::string> out;
+    for (const auto& r : games->Reports()) out.push_back(r.boardId + " " + std::to_string(r.score));
+    return out;
+  }
+
+  int Music(const char* track) const {
+    const auto& played = backend_->played();
+    return static_cast<int>(std::count(played.begin(), played.end(),
+                                       Resources::root() + "/AudioAssets/BGM/" + track + ".wav"));
+  }
+
+  // The result rows as the player reads them.
+  void ExpectResultRows(float distance, int kills, int coins) const {
+    char d[32];
+    std::snprintf(d, sizeof d, "%.1fm", static_cast<double>(distance));
+    EXPECT_EQ(ui->resultPanel->resultDirectionLabel->text, d);
+    EXPECT_EQ(ui->resultPanel->resultVazirKillLabel->text, std::to_string(kills));
+    EXPECT_EQ(ui->resultPanel->resultEarnCoinLabel->text, std::to_string(coins));
   }
 
   std::unique_ptr<RunAutopilot> pilot;
@@ -371,7 +406,24 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   {
     SCOPED_TRACE("the results");
     EXPECT_TRUE(Shown(ui->stageUnlockPannel)) << "the first game over past 3855 m announces stage 2";
+    ExpectResultRows(d1, kills1, coins1);
     ExpectDump(e);
+    // Stage 2's music played, stage 1's never; the reports name stage 2.
+    EXPECT_GT(Music("stage_2"), 0);
+    EXPECT_EQ(Music("stage_1"), 0);
+    const int total = static_cast<int>(GameRecordManager::Instance().GetRecordDistance());
+    const int best = static_cast<int>(GameRecordManager::Instance().GetStageDistance(1));
+    const std::vector<std::string> boards = {"uprush-board-all " + std::to_string(total),
+                                             "uprush-board-all " + std::to_string(best),
+                                             "uprush-board-stage2 " + std::to_string(best)};
+    EXPECT_EQ(Boards(), boards) << "the total, then stage 2's best to both of its boards";
+    const std::pair<const char*, int> events[] = {
+        {"ING_EARN_GOLD", coins1}, {"ING_CUR_DIA", e.diamonds}, {"ING_EARN_RECORD", static_cast<int>(d1)}};
+    for (const auto& [name, value] : events) {
+      const JsonTree ev = LastEvent(name);
+      EXPECT_EQ(ev.At("param").text(), "STAGE_2") << name;
+      EXPECT_EQ(ev.At("value").Int(), value) << name;
+    }
   }
   ASSERT_TRUE(Press("OnCloseStageUnlcokPannel"));
 
@@ -405,6 +457,7 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   {
     SCOPED_TRACE("the second results");
     EXPECT_FALSE(Shown(ui->stageUnlockPannel)) << "the notice shows once";
+    ExpectResultRows(d2, kills2, coins2);
     ExpectDump(e);
   }
 
@@ -417,6 +470,7 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
     const JsonTree d = Dump();
     EXPECT_EQ(d.At("currentOpenMenu").text(), "Home");
     ExpectDump(e);
+    ExpectStageTwoFloors();  // behind the menus too
   }
   ASSERT_TRUE(Press("OnClickStageSelectOpen"));
   EXPECT_EQ(ui->SelectedPanel(), 1) << "the stage select opens on the stage played last";
