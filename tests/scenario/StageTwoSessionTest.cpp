@@ -338,7 +338,7 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   Swipe("rightArrow", 2);
   EXPECT_FALSE(Shown(ui->stageSelectButton));
   EXPECT_TRUE(Shown(ui->stageDisablePannel));
-  EXPECT_NE(ui->stageUnlockConditionLabel->text.find("95000"), std::string::npos) << ui->stageUnlockConditionLabel->text;
+  EXPECT_EQ(ui->stageUnlockConditionLabel->text, "누적 이동 거리\n95000m 이상 돌파");
   EXPECT_FALSE(GameSetup::ClickButton("stageSelectButton"));
   ui->OnGameStart();  // as a press that reached the hidden button would
   Seconds(2);
@@ -472,10 +472,29 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
     ExpectDump(e);
     ExpectStageTwoFloors();  // behind the menus too
   }
+
+  // A later start of the application, an hour on: the engine goes, the files stay. The first
+  // start's date, the taken gift and the chosen stage are kept.
+  engine_.reset();
+  backend_.reset();
+  pilot.reset();
+  ForgetStores();
+  clockOffset = 3600;
+  StartFromIntro();
+  {
+    SCOPED_TRACE("a later start");
+    ExpectDump(e);
+    EXPECT_FALSE(Shown(ui->openeventButton)) << "the gift was taken";
+    EXPECT_EQ(ui->coinLabel->text, std::to_string(e.gold));
+    EXPECT_EQ(ui->diamondLabel->text, std::to_string(e.diamonds));
+  }
   ASSERT_TRUE(Press("OnClickStageSelectOpen"));
   EXPECT_EQ(ui->SelectedPanel(), 1) << "the stage select opens on the stage played last";
   char best[32];
-  std::snprintf(best, sizeof best, "%.2fm", static_cast<double>(GameRecordManager::Instance().GetStageDistance(1)));
+  std::snprintf(best, sizeof best, "%.2fm", static_cast<double>(e.best[1]));
   EXPECT_EQ(ui->currentStageRecordLabel->text, best);
+  std::snprintf(best, sizeof best, "%.2fm", static_cast<double>(e.total));
+  EXPECT_EQ(ui->stageSelectRecordLabel->text, best);
+  EXPECT_TRUE(Shown(ui->stageSelectButton));
 }
 }  // namespace
