@@ -257,6 +257,12 @@ class StageTwoSessionTest : public SessionTest {
     EXPECT_EQ(ui->resultPanel->resultDirectionLabel->text, d);
     EXPECT_EQ(ui->resultPanel->resultVazirKillLabel->text, std::to_string(kills));
     EXPECT_EQ(ui->resultPanel->resultEarnCoinLabel->text, std::to_string(coins));
+    // The score: five a kill and a point a whole metre, raised by a tenth per score upgrade.
+    const int scoreLevel = Inventory::Instance().GetItemLevel(ItemType::UPGRADE_SCORE);
+    int score = kills * 5 + static_cast<int>(distance);
+    if (scoreLevel > 0) score += static_cast<int>(0.1f * static_cast<float>(scoreLevel) * static_cast<float>(score));
+    EXPECT_EQ(ui->resultPanel->resultScorePointLabel->text, std::to_string(score));
+    EXPECT_EQ(Shown(ui->resultPanel->resultSkillEffectObject), scoreLevel > 0);
   }
 
   std::unique_ptr<RunAutopilot> pilot;
@@ -314,6 +320,7 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   ASSERT_LT(second, kUpgradeKinds);
   e.levels[static_cast<size_t>(second)] += 1;
   e.upgradeCount = 2;
+  std::printf("upgrades: %d then %d\n", first, second);
   e.gold -= 1 * 50;
   {
     SCOPED_TRACE("the paid upgrade");
