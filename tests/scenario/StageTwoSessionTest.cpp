@@ -320,7 +320,7 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   ASSERT_LT(second, kUpgradeKinds);
   e.levels[static_cast<size_t>(second)] += 1;
   e.upgradeCount = 2;
-  std::printf("upgrades: %d then %d\n", first, second);
+  RecordProperty("upgrades", std::to_string(first) + " then " + std::to_string(second));
   e.gold -= 1 * 50;
   {
     SCOPED_TRACE("the paid upgrade");
@@ -399,7 +399,8 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   WaitForResults();
   const JsonTree over = Dump();
   const float d1 = over.At("run.distance").Float();
-  std::printf("first run: %.2f m, %lld coins, %lld kills, %.0f s\n", static_cast<double>(d1), over.At("run.earnCoin").Int(), over.At("run.killingScore").Int(), static_cast<double>(engine_->time()));
+  RecordProperty("firstRun", std::to_string(d1) + " m, " + std::to_string(over.At("run.earnCoin").Int()) + " coins, " +
+                                std::to_string(over.At("run.killingScore").Int()) + " kills");
   const int coins1 = static_cast<int>(over.At("run.earnCoin").Int());
   const int kills1 = static_cast<int>(over.At("run.killingScore").Int());
   ASSERT_GT(d1, 0.0f);
