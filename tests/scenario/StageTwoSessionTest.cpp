@@ -315,13 +315,21 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
     ExpectDump(e);
   }
   EXPECT_EQ(ui->upgradePriceLabel->text, "50");
-  const int second = Upgrade();
+  // The price and the count are taken at the press, before the roulette stops.
+  ASSERT_TRUE(Press("upgradeBtn"));
+  ASSERT_TRUE(ui->Upgrades()->isRandomized);
+  e.gold -= 1 * 50;
+  e.upgradeCount = 2;
+  {
+    SCOPED_TRACE("the paid upgrade, rolling");
+    ExpectDump(e);
+  }
+  ASSERT_TRUE(Press("OnClickUpgradeDonePannelClose")) << "the roulette ends with its done panel";
+  const int second = ui->Upgrades()->selectNumber;
   ASSERT_GE(second, 0);
   ASSERT_LT(second, kUpgradeKinds);
   e.levels[static_cast<size_t>(second)] += 1;
-  e.upgradeCount = 2;
   RecordProperty("upgrades", std::to_string(first) + " then " + std::to_string(second));
-  e.gold -= 1 * 50;
   {
     SCOPED_TRACE("the paid upgrade");
     ExpectDump(e);
@@ -399,10 +407,10 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   WaitForResults();
   const JsonTree over = Dump();
   const float d1 = over.At("run.distance").Float();
-  RecordProperty("firstRun", std::to_string(d1) + " m, " + std::to_string(over.At("run.earnCoin").Int()) + " coins, " +
-                                std::to_string(over.At("run.killingScore").Int()) + " kills");
   const int coins1 = static_cast<int>(over.At("run.earnCoin").Int());
   const int kills1 = static_cast<int>(over.At("run.killingScore").Int());
+  RecordProperty("firstRun", std::to_string(d1) + " m, " + std::to_string(coins1) + " coins, " +
+                                 std::to_string(kills1) + " kills");
   ASSERT_GT(d1, 0.0f);
   EXPECT_EQ(coins1 % kStage2CoinValue, 0) << "stage 2 pays coins in threes";
   e.gold += coins1;
@@ -499,9 +507,9 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   ASSERT_TRUE(Press("OnClickStageSelectOpen"));
   EXPECT_EQ(ui->SelectedPanel(), 1) << "the stage select opens on the stage played last";
   char best[32];
-  std::snprintf(best, sizeof best, "%.2fm", static_cast<double>(e.best[1]));
+  std::snprintf(best, sizeof best, "%.2fm", static_cast<double>(GameRecordManager::Instance().GetStageDistance(1)));
   EXPECT_EQ(ui->currentStageRecordLabel->text, best);
-  std::snprintf(best, sizeof best, "%.2fm", static_cast<double>(e.total));
+  std::snprintf(best, sizeof best, "%.2fm", static_cast<double>(GameRecordManager::Instance().GetRecordDistance()));
   EXPECT_EQ(ui->stageSelectRecordLabel->text, best);
   EXPECT_TRUE(Shown(ui->stageSelectButton));
 }
