@@ -5,6 +5,8 @@
 // exactly what the rules of the game make of that step.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <span>
@@ -34,6 +36,8 @@ constexpr int kGiftGold = 5000, kGiftDiamonds = 200;
 constexpr int kReviveDiamonds = 50;
 constexpr int kStage2CoinValue = 3;  // what one coin pickup adds in stage 2
 constexpr int kUpgradeKinds = 7;
+constexpr int kQuestStates = 6 + 8 + 10;
+constexpr int32_t kEarlierSeed = 37;
 // A generous bound on one autopilot run (game seconds), so a fault cannot hang the suite.
 constexpr float kLongestRunSeconds = 1800.0f;
 
@@ -62,18 +66,36 @@ class StageTwoSessionTest : public SessionTest {
     Resources::SetRoot(UPRUSH_ASSET_DIR);
   }
 
-  // The record file an earlier install left: the store's own save, then forgotten, so the
-  // game reads it from disk at its first use.
-  void WriteEarlierRecord() {
-    GameRecordManager& rec = GameRecordManager::Instance();
-    rec.AddRecordDistance(kRecordFromEarlierInstall);
-    rec.SaveRecordForStageDistance(0, kRecordFromEarlierInstall);
-    ASSERT_TRUE(rec.SaveRecord());
-    GameRecordManager::ResetForTests();
+  // save1.dat as an earlier install left it, byte by byte: the seed, then the total distance,
+  // the five stage bests and the 24 quest states, each a little-endian float stored as
+  // value + seed.
+  static std::vector<uint8_t> RecordFile(int32_t seed, float total, const std::array<float, 5>& best) {
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(FileSystem::ReadAll(DataFile("save1.dat"), bytes));
-    ASSERT_EQ(bytes.size(), GameRecordManager::FILE_SIZE);
-    recordFile = bytes;
+    auto put = [&bytes](uint32_t v) {
+      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    const auto s = static_cast<float>(seed);
+    put(static_cast<uint32_t>(seed));
+    put(std::bit_cast<uint32_t>(total + s));
+    for (float b : best) put(std::bit_cast<uint32_t>(b + s));
+    for (int i = 0; i < kQuestStates; ++i) put(std::bit_cast<uint32_t>(s));
+    return bytes;
+  }
+  // A value of the record file, decoded: `index` counts the floats after the seed.
+  static float RecordValue(const std::vector<uint8_t>& bytes, int index) {
+    auto word = [&bytes](size_t at) {
+      uint32_t v = 0;
+      for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
+      return v;
+    };
+    const auto seed = static_cast<int32_t>(word(0));
+    return std::bit_cast<float>(word(4 + 4 * static_cast<size_t>(index))) - static_cast<float>(seed);
+  }
+
+  void WriteEarlierRecord() {
+    recordFile = RecordFile(kEarlierSeed, kRecordFromEarlierInstall, {kRecordFromEarlierInstall, 0, 0, 0, 0});
+    ASSERT_EQ(recordFile.size(), GameRecordManager::FILE_SIZE);
+    ASSERT_TRUE(FileSystem::WriteAtomic(DataFile("save1.dat"), recordFile));
   }
 
   static JsonTree Dump() {
@@ -512,5 +534,13 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   std::snprintf(best, sizeof best, "%.2fm", static_cast<double>(GameRecordManager::Instance().GetRecordDistance()));
   EXPECT_EQ(ui->stageSelectRecordLabel->text, best);
   EXPECT_TRUE(Shown(ui->stageSelectButton));
+
+  // The record file itself holds the total and the stage bests where the layout puts them.
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(FileSystem::ReadAll(DataFile("save1.dat"), bytes));
+  ASSERT_EQ(bytes.size(), GameRecordManager::FILE_SIZE);
+  EXPECT_NEAR(RecordValue(bytes, 0), e.total, kRecordTolerance);
+  for (int i = 0; i < GameRecordManager::DISTANCE_SIZE; ++i)
+    EXPECT_NEAR(RecordValue(bytes, 1 + i), e.best[static_cast<size_t>(i)], kRecordTolerance) << "stage " << i + 1;
 }
 }  // namespace
