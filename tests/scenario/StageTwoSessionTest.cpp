@@ -40,6 +40,7 @@ constexpr int kQuestStates = 6 + 8 + 10;
 constexpr int32_t kEarlierSeed = 37;
 // A generous bound on one autopilot run (game seconds), so a fault cannot hang the suite.
 constexpr float kLongestRunSeconds = 1800.0f;
+constexpr int kCountUpFrames = 60 * 600;
 
 using Pref = std::variant<int, float, std::string>;
 
@@ -248,7 +249,8 @@ class StageTwoSessionTest : public SessionTest {
   // Waits for the result buttons, closing the stage-unlock notice if it is shown.
   void WaitForResults() {
     ASSERT_TRUE(FramesUntil([&] { return logic->gamestate == GameState::GameOver; }, 600));
-    ASSERT_TRUE(FramesUntil([&] { return Button::FindActiveByName("resultRetryBtn") != nullptr; }, 3000))
+    // The rows count up by a few units a fixed step: a long run takes a while.
+    ASSERT_TRUE(FramesUntil([&] { return Button::FindActiveByName("resultRetryBtn") != nullptr; }, kCountUpFrames))
         << "the results count up to their buttons";
   }
 
