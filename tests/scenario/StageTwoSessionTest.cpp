@@ -398,13 +398,13 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
     const JsonTree d = Dump();
     EXPECT_EQ(d.At("run.stage").text(), "i-2");
     EXPECT_EQ(d.At("run.gamestate").text(), "Init");
-    EXPECT_EQ(d.At("run.maxHp").Int(), 50 + e.levels[0]) << "the health upgrade counts";
     ExpectDump(e);
   }
 
   // The autopilot plays until health runs out: the revive offer, nothing paid or recorded yet.
   HandTheRunToTheAutopilot();
   ASSERT_TRUE(FramesUntil([&] { return logic->gamestate == GameState::Play; }, 600)) << "the autopilot starts the run";
+  EXPECT_EQ(Dump().At("run.maxHp").Int(), 50 + e.levels[0]) << "the health upgrade counts";
   ExpectStageTwoTrack();
   PlayUntilHealthRunsOut();
   ASSERT_EQ(logic->gamestate, GameState::Wait);
