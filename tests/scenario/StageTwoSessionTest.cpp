@@ -23,6 +23,7 @@
 #include "run/RunAutopilot.h"
 #include "scenario/SessionFixture.h"
 #include "support/JsonTree.h"
+#include "ui/PausePanel.h"
 #include "ui/ResultPanel.h"
 #include "ui/UiSwitch.h"
 #include "ui/UpgradeMenu.h"
@@ -479,7 +480,16 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   }
   ASSERT_TRUE(FramesUntil([&] { return logic->gamestate == GameState::Play; }, 600)) << "the autopilot starts again";
   ExpectStageTwoTrack();
-  Seconds(5);
+  Seconds(3);
+  // A pause names stage 2; leaving it counts down three seconds back into the run.
+  ASSERT_TRUE(Press("pauseButton"));
+  EXPECT_EQ(logic->gamestate, GameState::Pause);
+  EXPECT_EQ(ui->pausePanel->pauseCurrentStageText->text, "2.대학로");
+  ASSERT_TRUE(Press("pauseExitButton"));
+  Seconds(2.5f);
+  EXPECT_EQ(logic->gamestate, GameState::Pause) << "still counting down";
+  ASSERT_TRUE(FramesUntil([&] { return logic->gamestate == GameState::Play; }, 120));
+  Seconds(2);
 
   // A short second run, its offer declined: its distance does not beat the first.
   Lose();
