@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/JsonTree.h"
+
 namespace {
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -29,24 +31,20 @@ TEST(AutopilotSession, AFreshInstallPlaysStageOneAndSavesWhatItEarned) {
   const std::string log = ReadText(dir + ".log");
   EXPECT_EQ(log.find("error:"), std::string::npos) << log;
   EXPECT_EQ(log.find("missing resource"), std::string::npos) << log;
+  const JsonTree d = JsonTree::Parse(json);
+  ASSERT_FALSE(d.missing()) << json;
   // The gift was taken once, and one revive cost 50 of its 200 diamonds.
-  EXPECT_NE(json.find(R"("OPEN_EVENT":10)"), std::string::npos) << json;
-  EXPECT_NE(json.find(R"("diamonds":150)"), std::string::npos) << json;
+  EXPECT_EQ(d.At("prefs.OPEN_EVENT").Int(), 10) << json;
+  EXPECT_EQ(d.At("inventory.diamonds").Int(), 150) << json;
   // The runs were stage 1's, and the best of stage 1 is the record of all runs.
-  EXPECT_NE(json.find(R"("StageData":"i-1")"), std::string::npos) << json;
-  const size_t rec = json.find(R"("records":{"distance":)");
-  ASSERT_NE(rec, std::string::npos) << json;
-  const float total = std::strtof(json.c_str() + rec + std::string(R"("records":{"distance":)").size(), nullptr);
+  EXPECT_EQ(d.At("prefs.StageData").text(), "i-1") << json;
+  const float total = d.At("records.distance").Float();
   EXPECT_GT(total, 100.0f);
-  const size_t best = json.find(R"("stageDistance":[)");
-  ASSERT_NE(best, std::string::npos);
-  const float stage1 = std::strtof(json.c_str() + best + std::string(R"("stageDistance":[)").size(), nullptr);
+  const float stage1 = d.At("records.stageDistance.0").Float();
   EXPECT_GT(stage1, 0.0f);
   EXPECT_LE(stage1, total);
   // The gold of the gift plus what the runs paid in.
-  const size_t gold = json.find(R"("gold":)");
-  ASSERT_NE(gold, std::string::npos);
-  EXPECT_GT(std::atoi(json.c_str() + gold + 7), 5000);
+  EXPECT_GT(d.At("inventory.gold").Int(), 5000);
   // What was saved reads back: the files exist at their sizes.
   EXPECT_EQ(std::filesystem::file_size(dir + "/save001.dat"), 864u);
   EXPECT_EQ(std::filesystem::file_size(dir + "/save1.dat"), 124u);

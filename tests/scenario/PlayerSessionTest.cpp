@@ -6,70 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "services/ServicesFixture.h"
+#include "scenario/SessionFixture.h"
 #include "ui/ShopPurchaseButton.h"
 
 namespace {
-class PlayerSessionTest : public ServicesTest {
+class PlayerSessionTest : public SessionTest {
  protected:
-  // The application as it starts: the intro scene, the start button, the loading into home.
-  void StartFromIntro() {
-    backend_ = std::make_unique<HeadlessBackend>();
-    engine_ = std::make_unique<Engine>(*backend_);
-    ASSERT_EQ(GameSetup::RegisterScenes(), Environment::START_SCENE_NUMBER);
-    engine_->LoadSceneNow(Environment::START_SCENE_NUMBER);
-    ASSERT_TRUE(Press("startButton"));
-    ASSERT_TRUE(FramesUntil([] { return GameUIControl::instance != nullptr; }, 1200)) << "the loading reaches home";
-    Frames(2);
-    logic = ControlLogic::instance;
-    ui = GameUIControl::instance;
-    manager = Find("ControlManager")->GetComponent<ControlManager>();
-    camera = Find("Main Camera");
-    pet = Find("pet");
-    ads = GameAdManager::instance;
-    adService = LocalAdService::instance;
-    store = LocalStoreService::instance;
-    games = LocalGamesService::instance;
-    ASSERT_NE(ads, nullptr);
-    ASSERT_NE(games, nullptr);
-    ASSERT_EQ(ui->currentOpenMenu, GameUIControl::OpenMenu::Home);
-  }
-
-  // Presses a button as a script's click does: as soon as it can be pressed, within 10 s.
-  bool Press(const std::string& name) {
-    const bool found = FramesUntil(
-        [&] {
-          Button* b = Button::FindActiveByName(name);
-          return b != nullptr && b->interactable;
-        },
-        600);
-    if (!found || !GameSetup::ClickButton(name)) return false;
-    Frames(1);
-    return true;
-  }
-
-  // Watches the rewarded video to its end and closes it.
-  void WatchVideo() {
-    ASSERT_TRUE(adService->RewardedShowing());
-    ASSERT_TRUE(FramesUntil([&] { return adService->RewardSecondsLeft() == 0; }, 600));
-    ASSERT_TRUE(Press("adCloseButton"));
-  }
-
-  void Lose() {
-    logic->hp = 0;
-    ASSERT_TRUE(FramesUntil([&] { return logic->gamestate != GameState::Play; }, 600));
-  }
-
-  // Skips the result count-up with a tap and presses one of its buttons.
-  void LeaveResults(const char* button) {
-    ASSERT_TRUE(FramesUntil([&] { return logic->gamestate == GameState::GameOver; }, 600));
-    Frames(30);
-    Tap();
-    ASSERT_TRUE(Press(button)) << button;
-  }
-
   int Events(const std::string& name, const std::string& param) const {
     int n = 0;
     for (const auto& e : LocalAnalyticsService::Instance().Recent())
@@ -82,8 +25,6 @@ class PlayerSessionTest : public ServicesTest {
     for (const auto& r : games->Reports()) out.push_back(r.boardId + " " + std::to_string(r.score));
     return out;
   }
-
-  LocalGamesService* games = nullptr;
 };
 
 TEST_F(PlayerSessionTest, TheMenusGiftsAndPurchasesReachTheInventory) {
