@@ -291,11 +291,14 @@ void BuildStartPanel(Transform* root, IngameHud& h) {
   h.cursorImage = hand->gameObject();
 }
 
-// The rows hung from the top of the screen follow the banner down; the rest stays.
+// The rows hung from the top of the screen follow the banner down, and with them the
+// announcements laid out just under the combo (fever cut-in, bonus time, resume notice), so
+// none of them lands on the combo; what follows the runner or sits low stays.
 void KeepBelowBanner(BannerMargin& margin, const IngameHud& h) {
   for (GameObject* row : {h.directionUI, h.scoreUI, h.earnCoinUI, h.pauseButton->gameObject(), h.lifeSliderObject,
                           h.bonusObject, h.feverBar->gameObject(), h.bonusParent, h.startDialogPannel,
-                          h.comboObject, h.distanceEffect->gameObject()})
+                          h.comboObject, h.distanceEffect->gameObject(), h.rageFeverCutObject, h.bonusEffectPannel,
+                          h.pauseInfoPannel})
     margin.Add(row);
   for (GameObject* effect : h.comboEffect) margin.Add(effect);
 }
