@@ -19,6 +19,8 @@
 namespace {
 using Box = UiFactory::Box;
 using S = MenuSkin;
+// The bar is 900 wide and the pill 220: its right edge lines up with the bar's.
+constexpr float kPercentX = 340;
 
 template <class T>
 void Keep(const char* name) {
@@ -39,10 +41,11 @@ void BuildLoading(LoadingIntroScene& intro, Transform* root) {
   S::Frame(bar, "Frame", Box::Stretch(), S::Sliced("UISprite/Bar/bar_frame", 22))->raycastTarget = false;
   // A dark strip under the bar keeps the loading texts readable over the picture.
   S::Frame(bar, "TextStrip", Box::At({0, -80}, {900, 80}), S::DarkPanel(), Color{1, 1, 1, 0.8f})->raycastTarget = false;
-  S::Frame(bar, "PercentStrip", Box::At({0, 110}, {220, 76}), S::DarkPanel(), Color{1, 1, 1, 0.8f})->raycastTarget =
-      false;
-  intro.loadingLabel = S::Label(root, "loadingLabel", Box::At({0, 440}, {400, 70}, {0.5f, 0}), "0%", 48, S::kWhite,
-                                TextAlign::MiddleCenter, true);
+  // The percentage sits over the bar's right end, beside the runner in the picture, not on him.
+  S::Frame(bar, "PercentStrip", Box::At({kPercentX, 110}, {220, 76}), S::DarkPanel(), Color{1, 1, 1, 0.8f})
+      ->raycastTarget = false;
+  intro.loadingLabel = S::Label(root, "loadingLabel", Box::At({kPercentX, 440}, {220, 70}, {0.5f, 0}), "0%", 48,
+                                S::kWhite, TextAlign::MiddleCenter, true);
   intro.loadingDialogLabel = S::Label(root, "loadingDialogLabel", Box::At({0, 250}, {900, 70}, {0.5f, 0}), "", 42,
                                       S::kWhite, TextAlign::MiddleCenter, true);
 }

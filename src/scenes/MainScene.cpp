@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/EarnCurrencyEffect.h"
 #include "effects/EffectController.h"
 #include "effects/EffectTemplates.h"
 #include "engine/GameObject.h"
@@ -23,6 +24,7 @@
 #include "scenes/MainSceneMenus.h"
 #include "scenes/PlayerEffects.h"
 #include "services/IAPManager.h"
+#include "ui/BannerMargin.h"
 #include "ui/GameUIControl.h"
 #include "ui/ShopPurchaseButton.h"
 #include "world/FloorControl.h"
@@ -124,6 +126,17 @@ void BuildPet(GameObject* player) {
   pet->imageRender = sprite;
 }
 
+// Currency flies to the menu's counters, so their landing marks follow the counters below
+// the banner.
+void LandingMarksBelowBanner(EffectController& fx) {
+  auto* margin = fx.coinCanvas->AddComponent<BannerMargin>();
+  margin->Add(fx.coinTargetObject);
+  if (auto* burst = fx.EarnCoinEffectObject->GetComponent<EarnCurrencyEffect>()) {
+    margin->Add(burst->coinLabel);
+    margin->Add(burst->diamondLabel);
+  }
+}
+
 // The shop tab reaches the store seller, and the seller refreshes every shop entry's price.
 void ConnectStore(GameUIControl& ui, IAPManager& iap) {
   ui.iapManager = &iap;
@@ -153,7 +166,9 @@ void Build(Scene& /*scene*/) {
   logic->patternHandler = GameObject::Create("patternHandler", logic->map)->AddComponent<PatternHandler>();
   logic->floorParent = GameObject::Create("floorParent", logic->map)->AddComponent<FloorControl>();
   GameObject::Create("MemoryPool")->AddComponent<MemoryPool>();
-  EffectTemplates::BuildSceneObjects(*GameObject::Create("EffectController")->AddComponent<EffectController>());
+  auto* effects = GameObject::Create("EffectController")->AddComponent<EffectController>();
+  EffectTemplates::BuildSceneObjects(*effects);
+  LandingMarksBelowBanner(*effects);
   logic->canvasUI = GameObject::Create("canvasUI")->AddComponent<GameUIControl>();
   MainSceneMenus::Build(*logic->canvasUI);
   ConnectStore(*logic->canvasUI, *iap);

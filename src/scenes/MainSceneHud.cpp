@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "effects/DistanceOver.h"
+#include "ui/BannerMargin.h"
 #include "ui/GameUIControl.h"
 #include "ui/IngameHud.h"
 #include "ui/PausePanel.h"
@@ -197,9 +198,10 @@ void BuildBars(Transform* root, IngameHud& h) {
 
   h.feverBar = SkinBar(root, "feverBar", Box::At({45, -272}, {730, 36}, {0.5f, 1}), BarFill("04"), kFeverBarMax,
                        &h.feverBarImage);
-  UiFactory::Label(T(h.feverBar), "feverTitle", Box::At({-70, 0}, {120, 40}, {0, 0.5f}), "FEVER", 30,
-                   TextAlign::MiddleLeft, kGold)
-      ->bold = true;
+  // On the dark pill the counters use, so the title reads on every floor (the fever floor is orange).
+  Image* tag = Sliced9(T(h.feverBar), "feverTitleBacking", Box::At({-72, 0}, {132, 52}, {0, 0.5f}), PanelDark());
+  tag->raycastTarget = false;
+  UiFactory::Label(T(tag), "feverTitle", Box::Stretch(), "FEVER", 30, TextAlign::MiddleCenter, kGold)->bold = true;
 }
 
 void BuildLetters(Transform* root, IngameHud& h) {
@@ -216,16 +218,19 @@ void BuildLetters(Transform* root, IngameHud& h) {
   }
 }
 
+// Hung from the top under the message box, so it goes down with the rows above it when a
+// banner shows.
 void BuildCombo(Transform* root, IngameHud& h) {
   for (size_t i = 0; i < 4; ++i) {
     const std::string path = "Sprites/Effect/combo_" + std::to_string(i);
     Image* e = UiFactory::Picture(root, ("comboEffect" + std::to_string(i)).c_str(),
-                                  Box::At({-260.0f + 170.0f * static_cast<float>(i), 300}, {256, 256}),
+                                  Box::At({-260.0f + 170.0f * static_cast<float>(i), -660}, {256, 256}, {0.5f, 1}),
                                   Spr(path.c_str()));
     e->raycastTarget = false;
     h.comboEffect[i] = Hidden(e->gameObject());
   }
-  Image* pill = Sliced9(root, "comboObject", Box::At({0, 330}, {440, 130}), Sliced("UISprite/Banner/combo", 56, 56, 56, 56));
+  Image* pill = Sliced9(root, "comboObject", Box::At({0, -630}, {440, 130}, {0.5f, 1}),
+                        Sliced("UISprite/Banner/combo", 56, 56, 56, 56));
   pill->raycastTarget = false;
   h.comboObject = Hidden(pill->gameObject());
   h.comboLabel = UiFactory::Label(T(pill), "comboLabel", Box::At({0, 12}, {420, 80}), "COMBO 0", 56);
@@ -286,6 +291,18 @@ void BuildStartPanel(Transform* root, IngameHud& h) {
   h.cursorImage = hand->gameObject();
 }
 
+// The rows hung from the top of the screen follow the banner down, and with them the
+// announcements laid out just under the combo (fever cut-in, bonus time, resume notice), so
+// none of them lands on the combo; what follows the runner or sits low stays.
+void KeepBelowBanner(BannerMargin& margin, const IngameHud& h) {
+  for (GameObject* row : {h.directionUI, h.scoreUI, h.earnCoinUI, h.pauseButton->gameObject(), h.lifeSliderObject,
+                          h.bonusObject, h.feverBar->gameObject(), h.bonusParent, h.startDialogPannel,
+                          h.comboObject, h.distanceEffect->gameObject(), h.rageFeverCutObject, h.bonusEffectPannel,
+                          h.pauseInfoPannel})
+    margin.Add(row);
+  for (GameObject* effect : h.comboEffect) margin.Add(effect);
+}
+
 void BuildHud(Transform* root, IngameHud& h, GameUIControl& ui) {
   h.boostBackground = FullScreen(root, "boostBackground", "Sprites/Effect/boost_bg");
   h.hitBackground = FullScreen(root, "hitBackground", "Sprites/Effect/hit_bg");
@@ -296,6 +313,7 @@ void BuildHud(Transform* root, IngameHud& h, GameUIControl& ui) {
   BuildBars(root, h);
   BuildLetters(root, h);
   BuildTopBar(root, h, ui);
+  KeepBelowBanner(*root->gameObject()->AddComponent<BannerMargin>(), h);
 }
 
 // ---------------------------------------------------------------- revive

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "progression/QuestProgress.h"
 #include "scenes/MenuSkin.h"
+#include "ui/BannerMargin.h"
 #include "ui/GameUIControl.h"
 #include "ui/SettingToggleLook.h"
 #include "ui/UiSwitch.h"
@@ -50,10 +51,11 @@ Text* Counter(Transform* bar, const char* name, float x, const char* icon, std::
                   Box::At({10, 0}, {240, 90}), "0", 48, S::kWhite, TextAlign::MiddleCenter, true);
 }
 
-void BuildTopBar(GameUIControl& ui, Transform* root) {
+void BuildTopBar(GameUIControl& ui, Transform* root, BannerMargin& margin) {
   Image* bar = S::Frame(root, "topTabMenu", Box::At({0, -kTopBarHeight / 2}, {1080, kTopBarHeight}, {0.5f, 1}),
                         nullptr, Color{0.1f, 0.08f, 0.2f, 0.85f});
   bar->raycastTarget = false;
+  margin.Add(bar->gameObject());
   ui.coinLabel = Counter(&bar->transform(), "OnClickTopMenuGoldButton", -270, "UISprite/Icons/gold",
                          [&ui] { ui.OnClickTopMenuGoldButton(); });
   ui.diamondLabel = Counter(&bar->transform(), "OnClickTopMenuDiaButton", 270, "UISprite/Icons/crystal",
@@ -245,12 +247,16 @@ void Build(GameUIControl& ui) {
   auto* dots = root->AddComponent<UserActionDotControl>();
   UiFactory::Panel(r, "menuBackground", {0, 0}, {1, 1}, Color::white(), S::Icon("Map/home/home_0"))->raycastTarget =
       false;
-  Transform* content = T(Area(r, "menuContent", kTabBarHeight, kTopBarHeight));
+  auto* margin = root->AddComponent<BannerMargin>();
+  GameObject* contentArea = Area(r, "menuContent", kTabBarHeight, kTopBarHeight);
+  // The tabs' content lies between the top bar and the tab bar, so its top follows the bar.
+  margin->AddTopEdge(contentArea);
+  Transform* content = T(contentArea);
   BuildHome(ui, content);
   BuildUpgradeMenu(ui, content, *dots);
   BuildShopMenu(ui, content, *dots);
   BuildSettings(ui, content);
-  BuildTopBar(ui, r);
+  BuildTopBar(ui, r, *margin);
   BuildTabBar(ui, r, *dots);
   BuildStageSelect(ui, r);
   BuildQuestBoard(ui, r);

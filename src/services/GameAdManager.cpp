@@ -190,7 +190,12 @@ void GameAdManager::RewardCurrency(RewardsAdsType type) {
 // ---------------------------------------------------------------- banner
 
 void GameAdManager::ShowBanner() {
-  if (NoBanner()) return;
+  // Bought away: a banner still up from before the purchase goes now rather than staying
+  // for the rest of the session (the network's banner outlives scene loads).
+  if (NoBanner()) {
+    HideBanner();
+    return;
+  }
   RequestBanner();
 }
 

@@ -72,6 +72,9 @@ TEST_F(EffectRingsTest, CoinFlightsStartAtSlotOneAndNeverUseTheLastThree) {
 }
 
 TEST_F(EffectRingsTest, ACoinFlightStartsAtTheCoinsScreenPointAndHidesAfterASecond) {
+  // The landing mark follows the counters below the banner; once the banner is up it stays put.
+  TouchNothingOnTheTrack();
+  Seconds(1);
   const Vector3 coin{-1, 2, 0};
   fx->EarnCoinEffect(coin);
   GameObject* flight = fx->coinCollectEffect[1];

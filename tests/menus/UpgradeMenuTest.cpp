@@ -1,6 +1,8 @@
 // The upgrade tab through its buttons: the free first upgrade, the price after it, too little
 // gold, the roulette's jumps and where it may stop, the tab lock while it rolls, the level
 // labels, the status panel and the free upgrade's count-down.
+#include <utility>
+
 #include "menus/MenuSceneFixture.h"
 #include "engine/ui/Image.h"
 #include "ui/UpgradeStatus.h"
@@ -115,8 +117,15 @@ TEST_F(UpgradeMenuTest, LevelLabelsAndTheStatusPanel) {
   Upgrades()->PlayerUpgradeInfoRefresh();
   const Text* all[] = {s->hpInfo, s->speedInfo, s->boostInfo, s->feverTimeInfo, s->debuffInfo, s->bonusScoreInfo,
                        s->posionInfo};
-  const char* want[] = {"50", "3.5", "3초", "5초", "-0초", "0%", "0%"};
+  const char* want[] = {"50", "3.5", "3초", "5초", "0초", "0%", "0%"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(TextOf(all[i]), want[i]) << i;
+
+  // The debuff shortening carries a minus once there is something to shorten, never on zero.
+  for (const auto& [level, text] : {std::pair{0, "0초"}, {1, "-0.1초"}, {7, "-0.7초"}, {30, "-3초"}}) {
+    inv.SetItemLevel(ItemType::UPGRADE_DEBUFF_TIME, level);
+    Upgrades()->PlayerUpgradeInfoRefresh();
+    EXPECT_EQ(TextOf(s->debuffInfo), text) << "level " << level;
+  }
 }
 
 TEST_F(UpgradeMenuTest, TheFreeUpgradeCountsDownSixHours) {

@@ -13,3 +13,8 @@ AdService& AdService::Installed() {
 }
 
 void AdService::Install(AdService* service) { installed = service; }
+
+float AdService::CurrentTopInset() {
+  if (installed != nullptr) return installed->TopInset();
+  return LocalAdService::instance != nullptr ? LocalAdService::instance->TopInset() : 0.0f;
+}

@@ -8,6 +8,7 @@
 //   Show(ad)                      show it (a banner shows itself once loaded)
 //   Hide(ad), Destroy(ad)         take it off the screen; forget it (events stop)
 //   TestUnitId(format)            the network's test unit for a format
+//   TopInset()                    the strip at the top of the screen the banner on show takes
 //   Installed(), Install(service) the service in use; the local stand-in unless one is set
 #include <functional>
 #include <string>
@@ -35,10 +36,16 @@ class AdService {
   virtual void Hide(AdHandle ad) = 0;
   virtual void Destroy(AdHandle ad) = 0;
   virtual std::string TestUnitId(AdFormat format) const = 0;
+  // The height, in canvas units (the 1080 x 1920 reference), of the strip at the top of the
+  // screen that the banner on show covers; 0 while no banner shows. The screens keep their
+  // top rows below it.
+  virtual float TopInset() const = 0;
 
   // The service the game talks to. Without an installed one, the local stand-in is made in
   // the active scene and kept across scene loads.
   static AdService& Installed();
   // A service of the caller's (which must outlive its use), or nullptr to go back.
   static void Install(AdService* service);
+  // The top inset of the service in use; 0 while none has been made (no advertisement yet).
+  static float CurrentTopInset();
 };

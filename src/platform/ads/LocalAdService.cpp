@@ -19,7 +19,15 @@ constexpr int kSortingOrder = 1000;
 constexpr float kQuickLoadSeconds = 0.5f;
 constexpr float kSlowLoadSeconds = 6.0f;
 constexpr float kRewardedSeconds = 5.0f;
-constexpr float kBannerHeight = 150.0f;
+// The network's standard banner is 320 x 50 density-independent points. The canvas is the
+// 1080-unit-wide reference stretched over the screen's width, and a typical phone is 412
+// points wide, so a point is 1080 / 412 canvas units there: the banner is about 839 x 131.
+constexpr float kBannerPointsWide = 320.0f;
+constexpr float kBannerPointsHigh = 50.0f;
+constexpr float kTypicalPhonePointsWide = 412.0f;
+constexpr float kCanvasWidth = 1080.0f;
+constexpr float kUnitsPerPoint = kCanvasWidth / kTypicalPhonePointsWide;
+constexpr float kBannerFont = 48;
 const Vector2 kCloseButtonSize{160, 160};
 const Vector2 kCloseButtonPosition{-110, -110};
 const Color kBannerColor{0.95f, 0.85f, 0.3f, 1};
@@ -58,9 +66,10 @@ LocalAdService* LocalAdService::Create() {
 
 void LocalAdService::BuildPanels() {
   Transform* root = &transform();
-  RectTransform* strip = UiFactory::Node(root, "adBanner", {{0, 1}, {1, 1}, {0, 0}, {0, kBannerHeight}, {0.5f, 1}});
+  RectTransform* strip = UiFactory::Node(root, "adBanner", UiFactory::Box::At({0, 0}, BannerSize(), {0.5f, 1}));
+  strip->pivot = {0.5f, 1};
   strip->gameObject()->AddComponent<Image>()->color = kBannerColor;
-  UiFactory::Label(&strip->transform(), "label", UiFactory::Box::Stretch(), "광고 배너", kBodyFont, TextAlign::MiddleCenter,
+  UiFactory::Label(&strip->transform(), "label", UiFactory::Box::Stretch(), "광고 배너", kBannerFont, TextAlign::MiddleCenter,
                    Color{0.1f, 0.1f, 0.1f, 1});
   banner_ = strip->gameObject();
   banner_->SetActive(false);
@@ -233,6 +242,12 @@ std::string LocalAdService::TestUnitId(AdFormat format) const {
   }
   return "";
 }
+
+Vector2 LocalAdService::BannerSize() {
+  return {std::round(kBannerPointsWide * kUnitsPerPoint), std::round(kBannerPointsHigh * kUnitsPerPoint)};
+}
+
+float LocalAdService::TopInset() const { return BannerShowing() ? BannerSize().y : 0.0f; }
 
 bool LocalAdService::BannerShowing() const { return banner_->activeSelf(); }
 bool LocalAdService::InterstitialShowing() const { return interstitialPanel_->activeSelf(); }

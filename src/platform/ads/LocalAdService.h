@@ -1,12 +1,14 @@
 #pragma once
-// The advertising network as a player meets it, played locally: a banner strip at the top,
-// an interstitial as a full-screen panel with a close button, and a rewarded video as a
-// full-screen panel that counts down and pays only once it has run to its end. Loads take
-// a short time and can fail (AdBehaviour). Everything happens on the main thread.
+// The advertising network as a player meets it, played locally: a standard-size banner
+// centred at the top, an interstitial as a full-screen panel with a close button, and a
+// rewarded video as a full-screen panel that counts down and pays only once it has run to
+// its end. Loads take a short time and can fail (AdBehaviour). Everything happens on the
+// main thread.
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "platform/ads/AdBehaviour.h"
 #include "platform/ads/AdService.h"
 
@@ -37,6 +39,11 @@ class LocalAdService : public Component, public AdService {
   void Hide(AdHandle ad) override;
   void Destroy(AdHandle ad) override;
   std::string TestUnitId(AdFormat format) const override;
+  float TopInset() const override;
+
+  // The standard banner (320 x 50 density-independent points) in canvas units, as it
+  // looks on a typical 412-point-wide phone.
+  static Vector2 BannerSize();
 
   // What the player sees.
   bool BannerShowing() const;

@@ -191,6 +191,28 @@ TEST_F(IngameScreensTest, ResultsScoreWithAndWithoutTheScoreUpgrade) {
   }
 }
 
+// The results take what their rules add up to, and no more: a second for the reports, a
+// second for each of the four rows to come in, 0.8 s before the buttons (each wait ending on
+// the next fixed step), and one fixed step for each count-up step and each row's last step.
+// For a run of 214.2 m, 55 kills and no coins (score 489) that is 5.8 s of waits and
+// 43 + 6 + 1 + 45 count-up steps: the buttons come about 7.9 s after the run ends.
+TEST_F(IngameScreensTest, TheResultsShowTheirButtonsAsSoonAsTheirWaitsAndCountUpsAllow) {
+  struct Case {
+    float distance;
+    int kills, coins;
+    int countSteps;  // distance/5.1, kills/11, coins/3 and score/11, each plus one, and three row ends
+  };
+  for (const Case& c : {Case{214.2f, 55, 0, 43 + 6 + 1 + 45 + 3}, Case{0.4f, 0, 0, 1 + 1 + 1 + 1 + 3},
+                        Case{50, 3, 2, 10 + 1 + 1 + 6 + 3}}) {
+    EndRun(c.distance, c.kills, c.coins);
+    const float seconds = static_cast<float>(UntilButtons()) / 60.0f;
+    constexpr int kWaits = 6;
+    const float want = 1 + 4 * 1 + 0.8f + static_cast<float>(c.countSteps + kWaits) * Engine::kFixedDeltaTime;
+    EXPECT_NEAR(seconds, want, 0.05f) << c.distance << " m";
+    Fresh();
+  }
+}
+
 TEST_F(IngameScreensTest, ATouchDuringTheFirstSecondShowsEveryResultAtOnce) {
   EndRun(250, 30, 40);
   Frames(5);
