@@ -41,7 +41,8 @@ TEST(WebPage, LoadsTapsAndKeepsSavesAcrossReload) {
   const std::string testPage = build + "-test";
   std::string output;
   if (OnPath("em++") && std::system(("test -f '" + build + "/index.html'").c_str()) == 0) {
-    const std::string link = "make -s -C '" + src + "' -f web/web.mk test-page WEB_WERROR=ON BUILD_WEB='" + build +
+    // Its own make, not a job of the `make test` that may have started this test.
+    const std::string link = "env -u MAKEFLAGS -u MAKELEVEL make -s -C '" + src + "' -f web/web.mk test-page WEB_WERROR=ON BUILD_WEB='" + build +
                              "' TEST_WEB='" + testPage + "'";
     ASSERT_EQ(RunCommand(link, output), 0) << output;
   }

@@ -114,12 +114,38 @@ class Touches {
   }
 }
 
-// A finger tap on a button where the game shows it; the game must receive it there.
+// The mean colour of the canvas in a small square around a reference point.
+const patchAt = (page, rx, ry) => page.evaluate(([x, y]) => {
+  const c = document.getElementById('canvas');
+  const sx = c.width / 1080, sy = c.height / 1920, half = 12;
+  const d = c.getContext('2d').getImageData(Math.round((x - half) * sx), Math.round((y - half) * sy),
+    Math.max(1, Math.round(2 * half * sx)), Math.max(1, Math.round(2 * half * sy))).data;
+  const sum = [0, 0, 0];
+  for (let i = 0; i < d.length; i += 4) for (let k = 0; k < 3; ++k) sum[k] += d[i + k];
+  return sum.map((v) => v / (d.length / 4));
+}, [rx, ry]);
+const samePatch = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 12);
+
+// A finger tap on a button where the game shows it; the game must receive it there. The look
+// of the button's middle is kept so the shipped page can wait for the same picture.
 async function tapButton(page, name, touches) {
   const b = await buttonAt(page, name);
+  const look = await patchAt(page, b.x, b.y);
   await checkTouchAt(page, b.x, b.y, (x, y) => page.touchscreen.tap(x, y));
-  touches.add({ name, x: b.x, y: b.y });
+  touches.add({ name, x: b.x, y: b.y, look });
   return b;
+}
+
+// Waits until the shipped page shows at a place what the test page showed there before its
+// tap, twice in a row (a button that slides or glides in has stopped).
+async function waitForLook(page, t) {
+  const deadline = Date.now() + t.waitMs + BUTTON_TIMEOUT_MS;
+  let seen = 0;
+  while (seen < 2) {
+    if (Date.now() > deadline) throw new Error(`the shipped page never showed ${t.name} where the test page had it`);
+    seen = samePatch(await patchAt(page, t.x, t.y), t.look) ? seen + 1 : 0;
+    await page.waitForTimeout(150);
+  }
 }
 
 // Every text the page draws from now until `stop` is called (a look at the canvas calls).
@@ -181,8 +207,9 @@ async function checkRunStartsAndSteers(page, touches) {
     const d = JSON.parse(Module.ccall('uprush_web_test_dump', 'string', [], []));
     return d.currentView === 'Ingame' && d.run && d.run.player && d.run.gamestate === 'Init';
   }, null, { timeout: BUTTON_TIMEOUT_MS, polling: 100 }).catch(() => { throw new Error('the stage select did not start a run waiting for a touch'); });
+  const look = await patchAt(page, 540, 1500);
   await checkTouchAt(page, 540, 1500, (x, y) => page.touchscreen.tap(x, y));
-  touches.add({ name: 'start the run', x: 540, y: 1500 });
+  touches.add({ name: 'start the run', x: 540, y: 1500, look });
   await page.waitForTimeout(300);
   const started = (await stateDump(page)).run;
   check(started.gamestate !== 'Init', 'a tap did not start the run');
@@ -421,8 +448,8 @@ const savedFiles = (page) => page.evaluate(() => {
   return out;
 });
 
-// The page `make web` ships, played with the test page's touches at the same pace (plus a
-// margin): it carries no test hooks, loads without errors, takes the gift (a save), starts
+// The page `make web` ships, played with the test page's touches: each button touch once the
+// button looks as it did on the test page, the run's touches at the same pace. It carries no test hooks, loads without errors, takes the gift (a save), starts
 // and steers a run, and keeps the save across a reload. Screenshots and timings come from here.
 async function playShippedPage(browserInstance, url, sent, played) {
   const context = await browserInstance.newContext({ viewport: VIEWPORT, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
@@ -436,10 +463,10 @@ async function playShippedPage(browserInstance, url, sent, played) {
   check(hooks.length === 0, `the shipped page carries test hooks: ${hooks.join(', ')}`);
   let savesBeforeGift = 0;
   for (const t of played.touches) {
-    await page.waitForTimeout(t.waitMs + 400);
+    if (t.look) await waitForLook(page, t);
+    else await page.waitForTimeout(t.waitMs + 400);
     if (t.name === 'OnClickStageSelectOpen') await page.screenshot({ path: join(SHOTS, 'web-home.png') });
     if (t.name === 'openeventButton') savesBeforeGift = await page.evaluate(() => window.uprushTimings.saves);
-    if (t.name === 'stageSelectButton') await page.waitForTimeout(1000);
     if (t.drag) {
       await drag(page, { x: t.drag[0], y: t.drag[1] }, { x: t.drag[2], y: t.drag[3] }, 10);
     } else {
