@@ -30,7 +30,7 @@ CXXFLAGS += -Werror
 endif
 
 EXPORTS := _main,_uprush_web_start,_uprush_web_run_frame_now
-TEST_EXPORTS := $(EXPORTS),_uprush_web_test_button,_uprush_web_test_touch,_uprush_web_test_events,_uprush_web_test_dump,_uprush_web_test_shows_text,_uprush_web_test_draw_sample,_uprush_web_test_draw_heavy,_uprush_web_test_play,_uprush_web_test_clip_length,_uprush_web_test_voice
+TEST_EXPORTS := $(EXPORTS),_uprush_web_test_button,_uprush_web_test_touch,_uprush_web_test_events,_uprush_web_test_dump,_uprush_web_test_draw_sample,_uprush_web_test_draw_heavy,_uprush_web_test_play,_uprush_web_test_clip_length,_uprush_web_test_voice
 
 LDFLAGS := $(OPT) -sMINIFY_HTML=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 \
            -sEXPORTED_RUNTIME_METHODS=ccall,cwrap \

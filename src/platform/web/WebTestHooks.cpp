@@ -124,13 +124,6 @@ EMSCRIPTEN_KEEPALIVE const char* uprush_web_test_dump() {
   dump = json.Take();
   return dump.c_str();
 }
-// Whether the last frame drew a text containing `part`.
-EMSCRIPTEN_KEEPALIVE int uprush_web_test_shows_text(const char* part) {
-  if (!Engine::exists()) return 0;
-  for (const DrawCommand& c : Engine::Current().lastFrame().commands())
-    if (c.kind == DrawCommand::Kind::Text && c.text.find(part) != std::string_view::npos) return 1;
-  return 0;
-}
 
 // Stops the game loop and draws the sample picture; `resume` starts the loop again.
 EMSCRIPTEN_KEEPALIVE void uprush_web_test_draw_sample(int resume) {

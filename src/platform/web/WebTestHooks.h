@@ -7,7 +7,6 @@ float uprush_web_test_button(const char* name, int axis);
 float uprush_web_test_touch(int axis);
 int uprush_web_test_events(int type);
 const char* uprush_web_test_dump();
-int uprush_web_test_shows_text(const char* part);
 void uprush_web_test_draw_sample(int resume);
 double uprush_web_test_draw_heavy(int sprites);
 int uprush_web_test_play(const char* path, int loop);
