@@ -148,7 +148,8 @@ async function waitForLook(page, t) {
   }
 }
 
-// Every text the page draws from now until `stop` is called (a look at the canvas calls).
+// Collects every text the page draws from now on (read with textsSeen), by watching the
+// canvas calls: the shipped page needs nothing for it.
 const watchTexts = (page) => page.evaluate(() => {
   window.uprushTexts = new Set();
   if (window.uprushTextsWatched) return;
