@@ -72,15 +72,18 @@ PORT      ?= 8080
 web-deps:
 	@scripts/install-web-deps
 
+# WERROR=ON (as CI builds it) makes every warning of Emscripten's clang an error too.
 web: web-deps
-	$(MAKE) -f web/web.mk -j $(JOBS) BUILD_WEB=$(BUILD_WEB) ASSETS=$(ASSETS)
+	$(MAKE) -f web/web.mk -j $(JOBS) BUILD_WEB=$(BUILD_WEB) ASSETS=$(ASSETS) WEB_WERROR=$(WERROR)
 
 web-serve: web
 	node web/serve.mjs $(BUILD_WEB) --host $(HOST) --port $(PORT)
 
-# The browser test on its own (it also runs inside `make test` once build-web exists).
+# The browser test on its own (it also runs inside `make test` once build-web exists): links
+# the test page (the shipped objects plus the test hooks) into $(BUILD_WEB)-test first.
 web-test: web
-	node tests/web/page-test.mjs $(BUILD_WEB)
+	$(MAKE) -f web/web.mk test-page BUILD_WEB=$(BUILD_WEB) TEST_WEB=$(BUILD_WEB)-test WEB_WERROR=$(WERROR)
+	node tests/web/page-test.mjs $(BUILD_WEB) $(BUILD_WEB)-test
 
 web-clean:
-	rm -rf $(BUILD_WEB)
+	rm -rf $(BUILD_WEB) $(BUILD_WEB)-test

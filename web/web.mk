@@ -1,16 +1,22 @@
 # The browser build: the same sources as the native game, compiled with Emscripten's em++,
 # plus the web backend (src/platform/web) and the page (web/). Called by `make web`.
-#   make -f web/web.mk BUILD_WEB=build-web ASSETS=assets WEB_WERROR=OFF
-# Warnings are errors only with WEB_WERROR=ON: clang warns about things g++ (the CI gate) does not.
+#   make -f web/web.mk BUILD_WEB=build-web ASSETS=assets WEB_WERROR=ON
+# `test-page` links the same objects and the browser test's hooks (WebTestHooks.cpp) into
+# a second page in TEST_WEB, so the page `make web` ships carries none of them:
+#   make -f web/web.mk test-page BUILD_WEB=build-web TEST_WEB=build-web-test
+# Warnings are errors with WEB_WERROR=ON, as CI builds it (`make web WERROR=ON`).
 BUILD_WEB ?= build-web
+TEST_WEB  ?= $(BUILD_WEB)-test
 ASSETS    ?= assets
 WEB_WERROR ?= OFF
 OPT       ?= -O2
 # Emscripten's JavaScript optimiser needs Debian's node modules.
 EMXX      := NODE_PATH=/usr/share/nodejs em++
 
-SOURCES := $(shell find src -name '*.cpp' -not -path 'src/platform/sdl/*' -not -path 'src/app/main.cpp' | sort)
+HOOKS   := src/platform/web/WebTestHooks.cpp
+SOURCES := $(filter-out $(HOOKS),$(shell find src -name '*.cpp' -not -path 'src/platform/sdl/*' -not -path 'src/app/main.cpp' | sort))
 OBJECTS := $(patsubst src/%.cpp,$(BUILD_WEB)/obj/%.o,$(SOURCES))
+HOOKS_OBJECT := $(patsubst src/%.cpp,$(BUILD_WEB)/obj/%.o,$(HOOKS))
 STAGE   := $(BUILD_WEB)/stage
 FONTS   := $(BUILD_WEB)/fonts
 
@@ -23,14 +29,17 @@ ifeq ($(WEB_WERROR),ON)
 CXXFLAGS += -Werror
 endif
 
+EXPORTS := _main,_uprush_web_start,_uprush_web_run_frame_now
+TEST_EXPORTS := $(EXPORTS),_uprush_web_test_button,_uprush_web_test_touch,_uprush_web_test_events,_uprush_web_test_dump,_uprush_web_test_draw_sample,_uprush_web_test_draw_heavy,_uprush_web_test_play,_uprush_web_test_clip_length,_uprush_web_test_voice
+
 LDFLAGS := $(OPT) -sMINIFY_HTML=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 \
-           -sEXPORTED_FUNCTIONS=_main,_uprush_web_start,_uprush_web_run_frame_now,_uprush_web_test_set_gold,_uprush_web_test_gold,_uprush_web_test_set_pref,_uprush_web_test_pref,_uprush_web_test_frame_ms,_uprush_web_test_touch,_uprush_web_test_events,_uprush_web_test_draw_sample,_uprush_web_test_play,_uprush_web_test_clip_length,_uprush_web_test_voice,_uprush_web_test_draw_heavy,_uprush_web_test_shows_text,_uprush_web_test_dump \
            -sEXPORTED_RUNTIME_METHODS=ccall,cwrap \
            -lidbfs.js --js-library web/glue.js --shell-file web/shell.html \
            --preload-file $(STAGE)@/assets
 
-.PHONY: all FORCE
+.PHONY: all test-page FORCE
 all: $(BUILD_WEB)/index.html
+test-page: $(TEST_WEB)/index.html
 
 # Always run: the script only redoes files that changed and touches the stamp only then.
 $(BUILD_WEB)/stage.stamp: FORCE
@@ -43,7 +52,16 @@ $(BUILD_WEB)/obj/%.o: src/%.cpp
 
 $(BUILD_WEB)/index.html: $(OBJECTS) web/glue.js web/shell.html web/page.js $(BUILD_WEB)/stage.stamp
 	@echo "em++ -o $@"
-	@$(EMXX) $(OBJECTS) -o $@ $(LDFLAGS)
+	@$(EMXX) $(OBJECTS) -o $@ $(LDFLAGS) -sEXPORTED_FUNCTIONS=$(EXPORTS)
 	cp web/page.js $(BUILD_WEB)/page.js
 
--include $(OBJECTS:.o=.d)
+# The test page packs the assets the last `make web` staged (it never stages them, so it
+# cannot change the shipped page's assets) and shares its fonts.
+$(TEST_WEB)/index.html: $(OBJECTS) $(HOOKS_OBJECT) web/glue.js web/shell.html web/page.js $(BUILD_WEB)/index.data
+	@mkdir -p $(TEST_WEB)
+	@echo "em++ -o $@"
+	@$(EMXX) $(OBJECTS) $(HOOKS_OBJECT) -o $@ $(LDFLAGS) -sEXPORTED_FUNCTIONS=$(TEST_EXPORTS)
+	cp web/page.js $(TEST_WEB)/page.js
+	rm -rf $(TEST_WEB)/fonts && cp -r $(FONTS) $(TEST_WEB)/fonts
+
+-include $(OBJECTS:.o=.d) $(HOOKS_OBJECT:.o=.d)

@@ -32,7 +32,6 @@ constexpr float kBonusBarMax = 10.0f;
 constexpr float kReviveBarMax = 5.5f;
 constexpr float kHeartBeatBelow = 10;  // a fifth of the starting health
 constexpr float kHeartBeatFps = 4;
-const Color kNavy = Color::Hex(0x1d2a4a);
 const Color kCream = Color::Hex(0x3b2a1a);
 const Color kDim{0, 0, 0, 0.62f};
 const Color kGold = Color::Hex(0xffd23f);

@@ -1,6 +1,8 @@
 // Runs the browser test (tests/web/page-test.mjs) on the web build in build-web/, in the
-// machine's Chromium. Skipped, with the reason, when Chromium, Node, playwright-core or the
-// web build is missing: `make web` builds it, scripts/install-web-deps installs the rest.
+// machine's Chromium. It first links the test page (build-web-test/: the same objects plus
+// the test hooks) from what `make web` built. Skipped, with the reason, when Chromium, Node,
+// playwright-core or the web build is missing: `make web` builds it,
+// scripts/install-web-deps installs the rest.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -36,10 +38,17 @@ TEST(WebPage, LoadsTapsAndKeepsSavesAcrossReload) {
   if (!OnPath("node")) GTEST_SKIP() << "browser test: node is not installed";
   const std::string src = SourceDir();
   const std::string build = src + "/build-web";
-  // The screenshot stays in the build folder here; `make web-test` writes docs/screens/.
-  const std::string command =
-      "node '" + src + "/tests/web/page-test.mjs' '" + build + "' '" + build + "/web-first.png'";
+  const std::string testPage = build + "-test";
   std::string output;
+  if (OnPath("em++") && std::system(("test -f '" + build + "/index.html'").c_str()) == 0) {
+    // Its own make, not a job of the `make test` that may have started this test.
+    const std::string link = "env -u MAKEFLAGS -u MAKELEVEL make -s -C '" + src + "' -f web/web.mk test-page WEB_WERROR=ON BUILD_WEB='" + build +
+                             "' TEST_WEB='" + testPage + "'";
+    ASSERT_EQ(RunCommand(link, output), 0) << output;
+  }
+  // The screenshots stay in the build folder here; `make web-test` writes docs/screens/.
+  const std::string command =
+      "node '" + src + "/tests/web/page-test.mjs' '" + build + "' '" + testPage + "' '" + build + "'";
   const int status = RunCommand(command, output);
   if (status == kSkipStatus) GTEST_SKIP() << output;
   EXPECT_EQ(status, 0) << output;

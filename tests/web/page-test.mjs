@@ -1,11 +1,15 @@
-// Browser test of the web build: serves build-web, opens it in the machine's Chromium at a
-// phone's size, waits for the first frame, checks where taps land, starts the run with a tap
-// and steers it with a drag, plays a sound, takes a screenshot, checks back gesture, Escape,
-// hiding and leaving the page, reads a drawing sample back, then saves gold and a preference,
-// reloads and finds both again; last, a desktop-sized window letterboxes the game. Fails on
-// any console error, page error, failed request or "missing resource" line. Prints what the
-// page transferred and how long frames took.
-//   node tests/web/page-test.mjs [BUILD_WEB] [SCREENSHOT]
+// Browser test of the web build, in the machine's Chromium at a phone's size. Two pages:
+// the test page (TEST_WEB, the same game plus the hooks of src/platform/web/WebTestHooks.cpp)
+// and the page `make web` ships (BUILD_WEB, no hooks). On the test page it passes the intro,
+// takes the opening gift on the home screen, opens the stage select and starts a run, all by
+// touches at the buttons' places, steers the run with a drag, plays a sound, checks the back
+// gesture, Escape, hiding and leaving the page, reads a drawing sample back, reloads and
+// finds the saved gold again; a desktop-sized window letterboxes the game. Then the shipped
+// page is played through with the same touches: no test hooks, its transferred size, time to
+// the first frame, frame times, screenshots of the home screen and the run, and its save
+// files the same after a reload. Fails on any console error, page error, failed request or
+// "missing resource" line.
+//   node tests/web/page-test.mjs [BUILD_WEB] [TEST_WEB] [SHOT_DIR]
 // Exit status: 0 passed, 1 failed, 77 skipped (no Chromium, no build or no playwright-core).
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync } from 'node:fs';
@@ -17,12 +21,11 @@ const SKIP = 77;
 const HERE = dirname(fileURLToPath(import.meta.url));
 const ROOT = resolve(HERE, '..', '..');
 const BUILD = resolve(process.argv[2] || join(ROOT, 'build-web'));
-const SHOT = resolve(process.argv[3] || join(ROOT, 'docs', 'screens', 'web-first.png'));
+const TEST_BUILD = resolve(process.argv[3] || `${BUILD}-test`);
+const SHOTS = resolve(process.argv[4] || join(ROOT, 'docs', 'screens'));
 const VIEWPORT = { width: 412, height: 915 };
 const FIRST_FRAME_TIMEOUT_MS = 30000;
-const GOLD = 4321;
-const PREF_KEY = 'WebTestPref';
-const PREF_VALUE = 7;
+const BUTTON_TIMEOUT_MS = 15000;
 
 function skip(why) {
   console.log(`SKIPPED: browser test: ${why}`);
@@ -41,6 +44,7 @@ function chromiumPath() {
 const executablePath = chromiumPath();
 if (!executablePath) skip('no chromium on PATH (scripts/install-web-deps installs it)');
 if (!existsSync(join(BUILD, 'index.html'))) skip(`no web build in ${BUILD} (run make web)`);
+if (!existsSync(join(TEST_BUILD, 'index.html'))) skip(`no test page in ${TEST_BUILD} (run make web-test)`);
 let chromium;
 try {
   chromium = createRequire(join(HERE, 'package.json'))('playwright-core').chromium;
@@ -82,19 +86,95 @@ async function checkTouchAt(page, rx, ry, press) {
   const x = await call(page, 'uprush_web_test_touch', [0]);
   const y = await call(page, 'uprush_web_test_touch', [1]);
   check(Math.abs(x - rx) < 4 && Math.abs(y - ry) < 4,
-    `a touch at reference (${rx}, ${ry}) reached the game at (${x.toFixed(1)}, ${y.toFixed(1)})`);
+    `a touch at reference (${rx.toFixed(0)}, ${ry.toFixed(0)}) reached the game at (${x.toFixed(1)}, ${y.toFixed(1)})`);
 }
+
+// Where a button is on the reference screen once it can be pressed and has stopped moving
+// (menus slide in, the stage list glides).
+async function buttonAt(page, name) {
+  const deadline = Date.now() + BUTTON_TIMEOUT_MS;
+  let last = null;
+  while (Date.now() < deadline) {
+    const x = await call(page, 'uprush_web_test_button', [name, 0]);
+    const y = await call(page, 'uprush_web_test_button', [name, 1]);
+    if (x >= 0 && last && Math.abs(x - last.x) < 0.5 && Math.abs(y - last.y) < 0.5) return last;
+    last = x >= 0 ? { x, y } : null;
+    await page.waitForTimeout(150);
+  }
+  throw new Error(`the button ${name} never became pressable`);
+}
+
+// Touches, with the time since the previous one, so the shipped page can be played the same way.
+class Touches {
+  constructor() { this.list = []; this.last = Date.now(); }
+  add(touch) {
+    const now = Date.now();
+    this.list.push({ ...touch, waitMs: now - this.last });
+    this.last = now;
+  }
+}
+
+// The mean colour of the canvas in a small square around a reference point.
+const patchAt = (page, rx, ry) => page.evaluate(([x, y]) => {
+  const c = document.getElementById('canvas');
+  const sx = c.width / 1080, sy = c.height / 1920, half = 12;
+  const d = c.getContext('2d').getImageData(Math.round((x - half) * sx), Math.round((y - half) * sy),
+    Math.max(1, Math.round(2 * half * sx)), Math.max(1, Math.round(2 * half * sy))).data;
+  const sum = [0, 0, 0];
+  for (let i = 0; i < d.length; i += 4) for (let k = 0; k < 3; ++k) sum[k] += d[i + k];
+  return sum.map((v) => v / (d.length / 4));
+}, [rx, ry]);
+const samePatch = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 12);
+
+// A finger tap on a button where the game shows it; the game must receive it there. The look
+// of the button's middle is kept so the shipped page can wait for the same picture.
+async function tapButton(page, name, touches) {
+  const b = await buttonAt(page, name);
+  const look = await patchAt(page, b.x, b.y);
+  await checkTouchAt(page, b.x, b.y, (x, y) => page.touchscreen.tap(x, y));
+  touches.add({ name, x: b.x, y: b.y, look });
+  return b;
+}
+
+// Waits until the shipped page shows at a place what the test page showed there before its
+// tap, twice in a row (a button that slides or glides in has stopped).
+async function waitForLook(page, t) {
+  const deadline = Date.now() + t.waitMs + BUTTON_TIMEOUT_MS;
+  let seen = 0;
+  while (seen < 2) {
+    if (Date.now() > deadline) throw new Error(`the shipped page never showed ${t.name} where the test page had it`);
+    seen = samePatch(await patchAt(page, t.x, t.y), t.look) ? seen + 1 : 0;
+    await page.waitForTimeout(150);
+  }
+}
+
+// Collects every text the page draws from now on (read with textsSeen), by watching the
+// canvas calls: the shipped page needs nothing for it.
+const watchTexts = (page) => page.evaluate(() => {
+  window.uprushTexts = new Set();
+  if (window.uprushTextsWatched) return;
+  window.uprushTextsWatched = true;
+  const fill = CanvasRenderingContext2D.prototype.fillText;
+  CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+    if (window.uprushTexts) window.uprushTexts.add(String(text));
+    return fill.call(this, text, ...rest);
+  };
+});
+const textsSeen = (page) => page.evaluate(() => [...window.uprushTexts]);
 
 async function checkLetterbox(context, url) {
   const page = await context.newPage();
   watch(page);
   // The page address carries command-line flags.
-  await page.goto(url + '?seed=3&autopilot', { waitUntil: 'load' });
+  await page.goto(url + '?seed=3', { waitUntil: 'load' });
   await waitFirstFrame(page);
   const r = await page.evaluate(() => { const b = document.getElementById('canvas').getBoundingClientRect(); return [b.width, b.height]; });
   check(Math.abs(r[0] / r[1] - 9 / 16) < 0.01, `the game area is ${r[0]} x ${r[1]}, not 9:16`);
+  // The mouse presses the intro's start button through the letterbox.
   const click = (x, y) => page.mouse.click(x, y);
-  await checkTouchAt(page, 540, 960, click);
+  const start = await buttonAt(page, 'startButton');
+  await checkTouchAt(page, start.x, start.y, click);
+  await buttonAt(page, 'OnClickStageSelectOpen');
   await checkTouchAt(page, 100, 1800, click);
   // On the bar left of the game the point lies outside the reference screen.
   const left = await pagePoint(page, 0, 960);
@@ -106,8 +186,9 @@ async function checkLetterbox(context, url) {
 
 const stateDump = async (page) => JSON.parse(await page.evaluate(() => Module.ccall('uprush_web_test_dump', 'string', [], [])));
 
-// A finger dragged across the game area, as the phone's touch screen sends it.
-async function drag(page, from, to, steps) {
+// A finger dragged across the game area (reference points), as the phone's touch screen sends it.
+async function drag(page, fromRef, toRef, steps) {
+  const from = await pagePoint(page, fromRef.x, fromRef.y), to = await pagePoint(page, toRef.x, toRef.y);
   const cdp = await page.context().newCDPSession(page);
   const at = (p) => [{ x: p.x, y: p.y, id: 1 }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(from) });
@@ -120,14 +201,21 @@ async function drag(page, from, to, steps) {
   await cdp.detach();
 }
 
-// Where the scene has a run: it waits for the first touch, the taps started it, and a drag
-// to the right steers the player right while the run moves on.
-async function checkRunStartsAndSteers(page, before) {
-  if (!before.run || !before.run.player) return null;
-  check(before.run.gamestate === 'Init', `the run did not wait for a touch: ${before.run.gamestate}`);
+// The run the stage select started waits for the first touch; a tap starts it and a drag to
+// the right steers the player right while the run moves on.
+async function checkRunStartsAndSteers(page, touches) {
+  await page.waitForFunction(() => {
+    const d = JSON.parse(Module.ccall('uprush_web_test_dump', 'string', [], []));
+    return d.currentView === 'Ingame' && d.run && d.run.player && d.run.gamestate === 'Init';
+  }, null, { timeout: BUTTON_TIMEOUT_MS, polling: 100 }).catch(() => { throw new Error('the stage select did not start a run waiting for a touch'); });
+  const look = await patchAt(page, 540, 1500);
+  await checkTouchAt(page, 540, 1500, (x, y) => page.touchscreen.tap(x, y));
+  touches.add({ name: 'start the run', x: 540, y: 1500, look });
+  await page.waitForTimeout(300);
   const started = (await stateDump(page)).run;
   check(started.gamestate !== 'Init', 'a tap did not start the run');
-  await drag(page, await pagePoint(page, 540, 1500), await pagePoint(page, 740, 1500), 10);
+  await drag(page, { x: 540, y: 1500 }, { x: 740, y: 1500 }, 10);
+  touches.add({ name: 'steer right', drag: [540, 1500, 740, 1500] });
   await page.waitForTimeout(500);
   const steered = (await stateDump(page)).run;
   check(steered.player.x > started.player.x + 0.2, `a drag to the right moved the player from x ${started.player.x} to ${steered.player.x}`);
@@ -238,25 +326,32 @@ async function waitFirstFrame(page) {
   return page.evaluate(() => window.uprushTimings.firstFrame);
 }
 
-// Screen refresh intervals and engine frame times over `ms` of play.
+// Screen refresh intervals and engine frame times over `ms` of play. The engine frame is
+// timed with Emscripten's own preMainLoop / postMainLoop callbacks around each main-loop
+// iteration, so the shipped page needs nothing for it.
 async function measureFrames(page, ms) {
-  await page.evaluate(() => Module.ccall('uprush_web_test_frame_ms', 'number', ['number'], [2]));
-  const intervals = await page.evaluate((span) => new Promise((done) => {
-    const list = [];
-    let last = 0;
+  const r = await page.evaluate((span) => new Promise((done) => {
+    const engine = [], intervals = [];
+    let begin = 0, last = 0;
+    Module.preMainLoop = () => { begin = performance.now(); };
+    Module.postMainLoop = () => { engine.push(performance.now() - begin); };
     const end = performance.now() + span;
     function tick(t) {
-      if (last) list.push(t - last);
+      if (last) intervals.push(t - last);
       last = t;
-      if (t < end) requestAnimationFrame(tick); else done(list);
+      if (t < end) { requestAnimationFrame(tick); return; }
+      delete Module.preMainLoop;
+      delete Module.postMainLoop;
+      done({ engine, intervals });
     }
     requestAnimationFrame(tick);
   }), ms);
-  const mean = await page.evaluate(() => Module.ccall('uprush_web_test_frame_ms', 'number', ['number'], [0]));
-  const max = await page.evaluate(() => Module.ccall('uprush_web_test_frame_ms', 'number', ['number'], [1]));
-  intervals.sort((a, b) => a - b);
-  const avg = intervals.reduce((a, b) => a + b, 0) / Math.max(1, intervals.length);
-  return { engineMeanMs: mean, engineMaxMs: max, refreshMeanMs: avg, refreshP95Ms: intervals[Math.floor(intervals.length * 0.95)] || 0 };
+  const sorted = (a) => a.slice().sort((x, y) => x - y);
+  const mean = (a) => a.reduce((x, y) => x + y, 0) / Math.max(1, a.length);
+  const at = (a, q) => sorted(a)[Math.min(a.length - 1, Math.floor(a.length * q))] || 0;
+  const round = (v) => Math.round(v * 100) / 100;
+  return { frames: r.engine.length, engineMeanMs: round(mean(r.engine)), engineP95Ms: round(at(r.engine, 0.95)),
+    engineMaxMs: round(at(r.engine, 1)), refreshMeanMs: round(mean(r.intervals)), refreshP95Ms: round(at(r.intervals, 0.95)) };
 }
 
 // Time to the first frame over a slower link (UPRUSH_WEB_NETWORK=4g or 3g), from a fresh context.
@@ -277,50 +372,59 @@ async function firstFrameOver(browserInstance, url, name) {
   return { network: name, ...NETWORKS[name], firstFrameMs: Math.round(ms) };
 }
 
-const { server, url, sent } = await startServer(BUILD);
-const browser = await chromium.launch({ executablePath, headless: true, args: ['--autoplay-policy=user-gesture-required'] });
-let status = 0;
-try {
-  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+// The test page: the whole way from the intro into a run, by touches where the game shows its
+// buttons; returns the touches (for the shipped page) and what it measured.
+async function playTestPage(browserInstance, url) {
+  const context = await browserInstance.newContext({ viewport: VIEWPORT, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   const page = await context.newPage();
   watch(page);
   await page.goto(url, { waitUntil: 'load' });
-  const firstFrameMs = await waitFirstFrame(page);
-  const transferred = [...sent.entries()].map(([path, s]) => ({ path, ...s }));
+  await waitFirstFrame(page);
+  const touches = new Touches();
 
-  // Taps in the middle and near a corner of the game area, then a moment of play.
-  const before = await stateDump(page);
-  const tap = (x, y) => page.touchscreen.tap(x, y);
-  await checkTouchAt(page, 540, 960, tap);
-  await checkTouchAt(page, 980, 200, tap);
-  const run = await checkRunStartsAndSteers(page, before);
-  const soundSeconds = await checkSound(page, 'AudioAssets/SFX/hit_1');
+  // The intro's start button leads to the home screen.
+  await tapButton(page, 'startButton', touches);
+  await buttonAt(page, 'OnClickStageSelectOpen');
+  const home = await stateDump(page);
+  check(home.currentView === 'MenuUI' && home.currentOpenMenu === 'Home', `the intro did not lead home: ${home.currentView} ${home.currentOpenMenu}`);
   const loading = await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display);
   check(loading === 'none', 'the loading bar is still shown after the first frame');
   const touchAction = await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).touchAction);
   check(touchAction === 'none', `the game area lets the browser pan or zoom (touch-action ${touchAction})`);
+
+  // The opening gift pays gold, saved to IndexedDB.
+  const goldBefore = home.inventory.gold;
+  const savesBefore = await page.evaluate(() => window.uprushTimings.saves);
+  await tapButton(page, 'openeventButton', touches);
+  await tapButton(page, 'OnClickEventItemGet', touches);
+  await page.waitForFunction((n) => window.uprushTimings.saves > n, savesBefore, { timeout: 10000 });
+  const gold = (await stateDump(page)).inventory.gold;
+  check(gold > goldBefore, `the opening gift paid no gold (${goldBefore} before, ${gold} after)`);
+  await watchTexts(page);
   await page.waitForTimeout(500);
-  const frames = await measureFrames(page, 2000);
+  const homeTexts = await textsSeen(page);
+
+  // The stage select starts a run; a tap starts it, a drag steers it.
+  await tapButton(page, 'OnClickStageSelectOpen', touches);
+  await tapButton(page, 'stageSelectButton', touches);
+  const run = await checkRunStartsAndSteers(page, touches);
+  await watchTexts(page);
+  await page.waitForTimeout(500);
+  // Texts the run shows and home does not (labels, not figures): the shipped page must show them too.
+  const runTexts = (await textsSeen(page)).filter((t) => !homeTexts.includes(t) && !/\d/.test(t));
+  const soundSeconds = await checkSound(page, 'AudioAssets/SFX/hit_1');
   const heavy = await measureHeavyDraw(page, Number(process.env.UPRUSH_HEAVY_SPRITES || 200), 120);
-  mkdirSync(dirname(SHOT), { recursive: true });
-  await page.screenshot({ path: SHOT });
   await checkAppEvents(page);
 
   // Every kind of drawing on one picture, for the eye.
   await call(page, 'uprush_web_test_draw_sample', [0]);
   await page.waitForTimeout(100);
   await checkDrawingSample(page);
-  await page.screenshot({ path: SHOT.replace(/[^/]*$/, 'web-drawing.png') });
+  await page.screenshot({ path: join(SHOTS, 'web-drawing.png') });
   await call(page, 'uprush_web_test_draw_sample', [1]);
 
-  // Saved through the game's own files, then read back after a reload.
-  const savesBefore = await page.evaluate(() => window.uprushTimings.saves);
-  const wrote = await page.evaluate(([gold, key, value]) =>
-    Module.ccall('uprush_web_test_set_gold', 'number', ['number'], [gold]) +
-    Module.ccall('uprush_web_test_set_pref', 'number', ['string', 'number'], [key, value]), [GOLD, PREF_KEY, PREF_VALUE]);
-  check(wrote === 2, 'the gold or the preference was not saved');
-  await page.waitForFunction((n) => window.uprushTimings.saves > n, savesBefore, { timeout: 10000 });
-  // Leaving the page closes the game as closing the window does.
+  // Leaving the page closes the game as closing the window does; the gold is there after a reload.
+  const saved = (await stateDump(page)).inventory.gold;
   const quits = await page.evaluate(() => {
     window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));
     return Module.ccall('uprush_web_test_events', 'number', ['number'], [6]);
@@ -328,20 +432,88 @@ try {
   check(quits === 1, 'leaving the page did not close the game');
   await page.reload({ waitUntil: 'load' });
   await waitFirstFrame(page);
-  const gold = await page.evaluate(() => Module.ccall('uprush_web_test_gold', 'number', [], []));
-  const pref = await page.evaluate((key) => Module.ccall('uprush_web_test_pref', 'number', ['string'], [key]), PREF_KEY);
-  check(gold === GOLD, `gold after reload is ${gold}, not ${GOLD}`);
-  const inventory = (await stateDump(page)).inventory;
-  check(!inventory || inventory.gold === GOLD, `the state dump shows gold ${inventory && inventory.gold} after reload`);
-  check(pref === PREF_VALUE, `preference after reload is ${pref}, not ${PREF_VALUE}`);
-  await checkLetterbox(await browser.newContext({ viewport: { width: 1280, height: 720 } }), url);
-  check(problems.length === 0, problems.join('\n'));
-  const network = NETWORKS[process.env.UPRUSH_WEB_NETWORK] ? await firstFrameOver(browser, url, process.env.UPRUSH_WEB_NETWORK) : null;
+  const reloaded = (await stateDump(page)).inventory.gold;
+  check(reloaded === saved && saved >= gold, `gold after reload is ${reloaded}, not the ${saved} saved`);
+  await context.close();
+  await checkLetterbox(await browserInstance.newContext({ viewport: { width: 1280, height: 720 } }), url);
+  return { touches: touches.list, gold: reloaded, run, runTexts, soundSeconds, heavy };
+}
 
-  const total = transferred.reduce((a, f) => a + f.transferred, 0);
-  const raw = transferred.reduce((a, f) => a + f.bytes, 0);
-  console.log(JSON.stringify({ firstFrameMs: Math.round(firstFrameMs), transferredBytes: total, uncompressedBytes: raw,
-    files: transferred, run, frames, heavy, soundSeconds, network, screenshot: SHOT }, null, 2));
+// The saved files under /data, each as its bytes in hex, read through the module's file system.
+const savedFiles = (page) => page.evaluate(() => {
+  const out = {};
+  for (const name of FS.readdir('/data')) {
+    if (name === '.' || name === '..' || !FS.isFile(FS.stat('/data/' + name).mode)) continue;
+    out[name] = Array.from(FS.readFile('/data/' + name), (b) => b.toString(16).padStart(2, '0')).join('');
+  }
+  return out;
+});
+
+// The page `make web` ships, played with the test page's touches: each button touch once the
+// button looks as it did on the test page, the run's touches at the same pace. It carries no test hooks, loads without errors, takes the gift (a save), starts
+// and steers a run, and keeps the save across a reload. Screenshots and timings come from here.
+async function playShippedPage(browserInstance, url, sent, played) {
+  const context = await browserInstance.newContext({ viewport: VIEWPORT, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  watch(page);
+  await page.goto(url, { waitUntil: 'load' });
+  const firstFrameMs = await waitFirstFrame(page);
+  const transferred = [...sent.entries()].map(([path, f]) => ({ path, ...f }));
+  const hooks = await page.evaluate(() => [...Object.keys(Module), ...Object.keys(Module.asm || {}), ...Object.keys(window)]
+    .filter((k) => /uprush_web_test/.test(k)));
+  check(hooks.length === 0, `the shipped page carries test hooks: ${hooks.join(', ')}`);
+  let savesBeforeGift = 0;
+  for (const t of played.touches) {
+    if (t.look) await waitForLook(page, t);
+    else await page.waitForTimeout(t.waitMs + 400);
+    if (t.name === 'OnClickStageSelectOpen') await page.screenshot({ path: join(SHOTS, 'web-home.png') });
+    if (t.name === 'openeventButton') savesBeforeGift = await page.evaluate(() => window.uprushTimings.saves);
+    if (t.drag) {
+      await drag(page, { x: t.drag[0], y: t.drag[1] }, { x: t.drag[2], y: t.drag[3] }, 10);
+    } else {
+      const p = await pagePoint(page, t.x, t.y);
+      await page.touchscreen.tap(p.x, p.y);
+    }
+    if (t.name === 'OnClickEventItemGet') {
+      await page.waitForFunction((n) => window.uprushTimings.saves > n, savesBeforeGift, { timeout: 10000 })
+        .catch(() => { throw new Error('the opening gift on the shipped page was not saved'); });
+    }
+  }
+  await watchTexts(page);
+  await page.waitForTimeout(500);
+  const texts = await textsSeen(page);
+  const missing = played.runTexts.filter((t) => !texts.includes(t));
+  check(played.runTexts.length === 0 || missing.length < played.runTexts.length,
+    `the shipped page shows none of the run's texts (${played.runTexts.join(', ')})`);
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: join(SHOTS, 'web-first.png') });
+  const frames = await measureFrames(page, 3000);
+  const before = await savedFiles(page);
+  check(Object.keys(before).length > 0, 'the shipped page saved no files');
+  await page.reload({ waitUntil: 'load' });
+  await waitFirstFrame(page);
+  const after = await savedFiles(page);
+  const lost = Object.keys(before).filter((n) => /^save/.test(n) && after[n] !== before[n]);
+  check(lost.length === 0, `the shipped page's ${lost.join(', ')} changed across a reload`);
+  await context.close();
+  return { firstFrameMs: Math.round(firstFrameMs), transferred, frames, savedFiles: Object.keys(before) };
+}
+
+const test = await startServer(TEST_BUILD);
+const shipped = await startServer(BUILD);
+const browser = await chromium.launch({ executablePath, headless: true, args: ['--autoplay-policy=user-gesture-required'] });
+let status = 0;
+try {
+  mkdirSync(SHOTS, { recursive: true });
+  const played = await playTestPage(browser, test.url);
+  const page = await playShippedPage(browser, shipped.url, shipped.sent, played);
+  check(problems.length === 0, problems.join('\n'));
+  const network = NETWORKS[process.env.UPRUSH_WEB_NETWORK] ? await firstFrameOver(browser, shipped.url, process.env.UPRUSH_WEB_NETWORK) : null;
+  const total = page.transferred.reduce((a, f) => a + f.transferred, 0);
+  const raw = page.transferred.reduce((a, f) => a + f.bytes, 0);
+  console.log(JSON.stringify({ firstFrameMs: page.firstFrameMs, transferredBytes: total, uncompressedBytes: raw,
+    files: page.transferred, frames: page.frames, savedFiles: page.savedFiles, gold: played.gold, run: played.run,
+    runTexts: played.runTexts, heavy: played.heavy, soundSeconds: played.soundSeconds, network, screenshots: SHOTS }, null, 2));
   console.log('1 passed, 0 failed');
 } catch (e) {
   console.error(`FAILED: browser test: ${e.message}`);
@@ -349,6 +521,7 @@ try {
   status = 1;
 } finally {
   await browser.close();
-  server.close();
+  test.server.close();
+  shipped.server.close();
 }
 process.exit(status);

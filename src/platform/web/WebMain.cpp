@@ -15,7 +15,6 @@
 #include "engine/Resources.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebGlue.h"
-#include "platform/web/WebTestHooks.h"
 #include "scenes/GameSetup.h"
 
 namespace {
@@ -55,9 +54,7 @@ Options QueryOptions() {
 }
 
 void RunFrame() {
-  const double begin = emscripten_get_now();
   engine->Frame();
-  WebTestHooks::CountFrame(emscripten_get_now() - begin);
   if (!engine->quitRequested()) return;
   // A page cannot close itself: the game stops and its data is written out.
   engine->Quit();
@@ -77,7 +74,6 @@ EMSCRIPTEN_KEEPALIVE void uprush_web_start() {
   engine = std::make_unique<Engine>(*backend);
   engine->LoadSceneNow(GameSetup::RegisterScenes());
   if (options.autopilot) GameSetup::EnableAutopilot();
-  WebTestHooks::Attach(backend.get(), engine.get());
   // 0 frames per second: paced by requestAnimationFrame.
   emscripten_set_main_loop(&RunFrame, 0, 0);
 }

@@ -8,19 +8,14 @@
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/JsonWriter.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/web/WebBackend.h"
 #include "scenes/GameSetup.h"
-#include "storage/Inventory.h"
 
 namespace {
-WebBackend* backend = nullptr;
-Engine* engine = nullptr;
-
-// Time spent in engine frames since the last reset.
-double frameMsSum = 0, frameMsMax = 0;
-int framesTimed = 0;
 
 DrawList sample;
 std::string dump;
@@ -90,47 +85,34 @@ void BuildHeavy(int sprites) {
   for (int i = 0; i < 20; ++i)
     AddText("점수 12345", 90.0f * static_cast<float>(i) + 60, 48, TextAlign::MiddleCenter, false, Color());
 }
+
+// The running game's backend; null before the game starts.
+WebBackend* TheBackend() {
+  return Engine::exists() ? static_cast<WebBackend*>(&Engine::Current().backend()) : nullptr;
+}
 }  // namespace
 
-namespace WebTestHooks {
-void Attach(WebBackend* b, Engine* e) {
-  backend = b;
-  engine = e;
-}
-
-void CountFrame(double ms) {
-  frameMsSum += ms;
-  frameMsMax = ms > frameMsMax ? ms : frameMsMax;
-  ++framesTimed;
-}
-}  // namespace WebTestHooks
-
 extern "C" {
-// The saved gold and a preference, written and read back through the game's own save files.
-EMSCRIPTEN_KEEPALIVE int uprush_web_test_set_gold(int gold) {
-  Inventory& inv = Inventory::Instance();
-  inv.SetCoin(gold);
-  return inv.SaveInventory() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int uprush_web_test_gold() {
-  return Inventory::Instance().GetCoin();
-}
-EMSCRIPTEN_KEEPALIVE int uprush_web_test_set_pref(const char* key, int value) {
-  PlayerPrefs::SetInt(key, value);
-  return PlayerPrefs::Save() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int uprush_web_test_pref(const char* key) {
-  return PlayerPrefs::GetInt(key);
+// Where the active, pressable button of this name is, in reference pixels with y down (axis
+// 0 = x, 1 = y); -1 when no such button can be pressed now. The test taps it there.
+EMSCRIPTEN_KEEPALIVE float uprush_web_test_button(const char* name, int axis) {
+  const Button* b = Button::FindActiveByName(name);
+  const RectTransform* rt = b != nullptr ? b->gameObject()->GetComponent<RectTransform>() : nullptr;
+  if (rt == nullptr) return -1;
+  const Vector2 c = rt->CanvasCenter();
+  return axis == 0 ? c.x : kReferenceHeight - c.y;  // canvas space has y up, the page y down
 }
 
 // Where the last finger went down, in reference pixels with y down (axis 0 = x, 1 = y), as
 // the backend handed it to the engine (the game's own input sources may move finger 0 too).
 EMSCRIPTEN_KEEPALIVE float uprush_web_test_touch(int axis) {
+  const WebBackend* backend = TheBackend();
   if (backend == nullptr) return 0;
   return axis == 0 ? backend->lastDown().x : backend->lastDown().y;
 }
 // How many events of this InputEvent::Type the backend has read.
 EMSCRIPTEN_KEEPALIVE int uprush_web_test_events(int type) {
+  const WebBackend* backend = TheBackend();
   return backend != nullptr ? backend->eventCount(static_cast<InputEvent::Type>(type)) : 0;
 }
 // The game's sections of the state dump ("run", "inventory", ...) as one JSON object.
@@ -142,13 +124,6 @@ EMSCRIPTEN_KEEPALIVE const char* uprush_web_test_dump() {
   dump = json.Take();
   return dump.c_str();
 }
-// Whether the last frame drew a text containing `part`.
-EMSCRIPTEN_KEEPALIVE int uprush_web_test_shows_text(const char* part) {
-  if (engine == nullptr) return 0;
-  for (const DrawCommand& c : engine->lastFrame().commands())
-    if (c.kind == DrawCommand::Kind::Text && c.text.find(part) != std::string_view::npos) return 1;
-  return 0;
-}
 
 // Stops the game loop and draws the sample picture; `resume` starts the loop again.
 EMSCRIPTEN_KEEPALIVE void uprush_web_test_draw_sample(int resume) {
@@ -158,21 +133,21 @@ EMSCRIPTEN_KEEPALIVE void uprush_web_test_draw_sample(int resume) {
   }
   emscripten_pause_main_loop();
   BuildSample();
-  backend->Present(sample);
+  TheBackend()->Present(sample);
 }
 // Draws one heavy frame and returns the milliseconds the backend took; the game loop
 // should be paused around it (uprush_web_test_draw_sample).
 EMSCRIPTEN_KEEPALIVE double uprush_web_test_draw_heavy(int sprites) {
   BuildHeavy(sprites);
   const double begin = emscripten_get_now();
-  backend->Present(sample);
+  TheBackend()->Present(sample);
   return emscripten_get_now() - begin;
 }
 
 // Plays a sound of the assets through the backend; the voice id, or -1 when it is missing.
 EMSCRIPTEN_KEEPALIVE int uprush_web_test_play(const char* path, int loop) {
   const AudioClip* clip = Resources::LoadAudio(path);
-  return clip != nullptr ? backend->PlayClip(clip->clip, loop != 0, 1.0f) : -1;
+  return clip != nullptr ? TheBackend()->PlayClip(clip->clip, loop != 0, 1.0f) : -1;
 }
 EMSCRIPTEN_KEEPALIVE float uprush_web_test_clip_length(const char* path) {
   const AudioClip* clip = Resources::LoadAudio(path);
@@ -180,17 +155,9 @@ EMSCRIPTEN_KEEPALIVE float uprush_web_test_clip_length(const char* path) {
 }
 // 0 asks whether the voice plays, 1 stops it, 2 pauses it, 3 lets it go on.
 EMSCRIPTEN_KEEPALIVE int uprush_web_test_voice(int voice, int op) {
+  WebBackend* backend = TheBackend();
   if (op == 1) backend->StopVoice(voice);
   if (op == 2 || op == 3) backend->PauseVoice(voice, op == 2);
   return backend->VoicePlaying(voice) ? 1 : 0;
-}
-
-// Mean (which = 0) or longest (1) engine frame in milliseconds since the last reset (2).
-EMSCRIPTEN_KEEPALIVE double uprush_web_test_frame_ms(int which) {
-  if (which == 0) return framesTimed > 0 ? frameMsSum / framesTimed : 0.0;
-  if (which == 1) return frameMsMax;
-  frameMsSum = frameMsMax = 0;
-  framesTimed = 0;
-  return 0.0;
 }
 }
