@@ -134,10 +134,12 @@ def make_all():
     add("Sprites/Effect/filler", svg(8, 8, rect(0, 0, 8, 8, "#ffffff", stroke=None)), 8, 8)
     add("Sprites/Effect/boost_bg", svg(540, 960, rect(0, 0, 540, 960, "url(#bv)", stroke=None) + speed_lines(),
                                        defs=rad_grad("bv", [(0.55, "#ffd43b", 0), (1, "#ff922b", 0.55)])), 540, 960)
-    add("Sprites/Effect/hit_bg", svg(540, 960, rect(0, 0, 540, 960, "url(#hv)", stroke=None),
-                                     defs=rad_grad("hv", [(0.5, "#ff0033", 0), (1, "#ff0033", 0.6)])), 540, 960)
-    add("Sprites/Effect/lowhp_bg", svg(540, 960, rect(0, 0, 540, 960, "url(#lv)", stroke=None),
-                                       defs=rad_grad("lv", [(0.65, "#ff3b5c", 0), (1, "#c9184a", 0.7)])), 540, 960)
+    # The two plain glows are soft gradients stretched over the screen: half the pixels
+    # look the same and weigh a quarter.
+    add("Sprites/Effect/hit_bg", svg(270, 480, rect(0, 0, 540, 960, "url(#hv)", stroke=None), vb="0 0 540 960",
+                                     defs=rad_grad("hv", [(0.5, "#ff0033", 0), (1, "#ff0033", 0.6)])), 270, 480)
+    add("Sprites/Effect/lowhp_bg", svg(270, 480, rect(0, 0, 540, 960, "url(#lv)", stroke=None), vb="0 0 540 960",
+                                       defs=rad_grad("lv", [(0.65, "#ff3b5c", 0), (1, "#c9184a", 0.7)])), 270, 480)
     fever = (poly([(0, 60), (1080, 0), (1080, 300), (0, 360)], "#ff4d6d", INK, 8)
              + poly([(0, 90), (1080, 30), (1080, 60), (0, 120)], "#ffd43b", None, extra='opacity="0.8"')
              + text(540, 250, "FEVER!", 190, "#ffd43b", INK, 16))
