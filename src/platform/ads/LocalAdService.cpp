@@ -14,8 +14,8 @@
 #include "engine/ui/UiFactory.h"
 
 namespace {
-// Above every screen of the game, as the network's own views are.
-constexpr int kSortingOrder = 1000;
+// Above every screen of the game and its screen transitions, as the network's own views are.
+constexpr int kSortingOrder = 2000;
 constexpr float kQuickLoadSeconds = 0.5f;
 constexpr float kSlowLoadSeconds = 6.0f;
 constexpr float kRewardedSeconds = 5.0f;
