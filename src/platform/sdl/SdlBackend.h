@@ -18,7 +18,9 @@ class SdlBackend : public Backend {
  public:
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
-  static constexpr int kDefaultFrameLimit = 60;  // the game's target frame rate
+  // No limit of its own: the game loop paces its frames (and counting a wait inside Present
+  // would make drawing look slower than it is). A loop that does not pace sets one.
+  static constexpr int kDefaultFrameLimit = 0;
 
   SdlBackend() = default;
   ~SdlBackend() override;
