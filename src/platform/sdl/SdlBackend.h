@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextureStore.h"
 
 class SdlBackend : public Backend {
  public:
@@ -61,7 +62,12 @@ class SdlBackend : public Backend {
   bool CreateRenderer(std::string& error);
   void Close();
   void Draw(const DrawList& frame, const Letterbox& box);
+  void SetClip(const PixelRect& clip);
+  bool OutsideClip(const DrawCommand& c, const Letterbox& box) const;
   void DrawQuad(const DrawCommand& c, const Letterbox& box);
+  void FillQuad(const DrawCommand& c, const Letterbox& box);
+  void DrawTexture(SDL_Texture* t, const SDL_Rect* src, float width, float height, const DrawCommand& c,
+                   const Letterbox& box);
   void DrawText(const DrawCommand& c, const Letterbox& box);
   Letterbox OutputBox() const;
   void Pace();
@@ -69,7 +75,8 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* white_ = nullptr;  // 1 x 1, tinted for flat rectangles
-  std::vector<SDL_Texture*> textures_;
+  SdlTextureStore store_;
+  PixelRect clip_;  // the clip rectangle set on the renderer while drawing a frame
   SdlTextCache text_;
   SdlAudio audio_;
   SdlEvents events_;
