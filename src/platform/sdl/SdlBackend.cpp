@@ -66,7 +66,7 @@ bool SdlBackend::Open(int windowWidth, int windowHeight, std::string& error) {
   if (!CreateRenderer(error)) return Fail(error, error);
   store_.Open(renderer_);
   const Letterbox box = OutputBox();
-  store_.SetScale(box.scaleX, box.scaleY, 0);
+  store_.BeginFrame(box.scaleX, box.scaleY, 0);
   std::string fontError;
   if (!text_.Open(renderer_, Resources::root() + "/Fonts", fontError)) return Fail(fontError, error);
   startCounter_ = SDL_GetPerformanceCounter();
@@ -138,6 +138,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
       h = e.window.data2;
       box = Letterbox::Fit(w, h);
     }
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) store_.DropSized();
     events_.Translate(e, box, w, h, out);
   }
 }
@@ -159,7 +160,7 @@ void SdlBackend::Present(const DrawList& frame) {
     return;
   }
   const Letterbox box = OutputBox();
-  store_.SetScale(box.scaleX, box.scaleY, lastNow_);
+  store_.BeginFrame(box.scaleX, box.scaleY, lastNow_);
   Draw(frame, box);
   SDL_RenderPresent(renderer_);
   text_.Sweep(lastNow_);

@@ -15,6 +15,12 @@ constexpr double kSettleSeconds = 0.3;
 constexpr double kRefreshBudgetSeconds = 0.004;
 // A quad up to this much larger than the shrunk copy still draws from it.
 constexpr float kFitSlackPixels = 1.0f;
+// Draws in a row at one size before a copy of that size is made, and the most pixels all
+// sized copies may hold together (4 bytes each).
+constexpr int kSteadyDraws = 30;
+constexpr long kMaxSizedPixels = 12L * 1024 * 1024;
+// A sized copy not drawn for this many frames is freed.
+constexpr uint64_t kSizedUnusedFrames = 120;
 
 // Gives fully transparent pixels the colour of a visible neighbour. Filtering a scaled
 // sprite mixes in the colour of its clear pixels, and exporters leave those black, which
@@ -71,17 +77,28 @@ int Round(float v) { return static_cast<int>(std::lround(v)); }
 
 SdlTextureStore::~SdlTextureStore() { Close(); }
 
+void SdlTextureStore::Open(SDL_Renderer* renderer) {
+  Close();
+  renderer_ = renderer;
+  SDL_RendererInfo info;
+  targets_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
 void SdlTextureStore::Close() {
   for (Entry& e : entries_) {
     if (e.full != nullptr) SDL_DestroyTexture(e.full);
     if (e.fitted != nullptr) SDL_DestroyTexture(e.fitted);
+    if (e.sized != nullptr) SDL_DestroyTexture(e.sized);
   }
   entries_.clear();
   queue_.clear();
+  sizeQueue_.clear();
+  sizedPixels_ = 0;
   renderer_ = nullptr;
 }
 
-void SdlTextureStore::SetScale(float scaleX, float scaleY, double now) {
+void SdlTextureStore::BeginFrame(float scaleX, float scaleY, double now) {
+  ++frame_;
   if (scaleX == scaleX_ && scaleY == scaleY_) return;
   scaleX_ = scaleX;
   scaleY_ = scaleY;
@@ -107,6 +124,7 @@ TextureInfo SdlTextureStore::Load(const std::string& file) {
   SDL_FreeSurface(s);
   entries_.push_back(std::move(e));
   queue_.reserve(entries_.size());
+  sizeQueue_.reserve(entries_.size());
   info.id = static_cast<int>(entries_.size()) - 1;
   info.width = entries_.back().width;
   info.height = entries_.back().height;
@@ -160,7 +178,7 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
   out.width = width;
   out.height = height;
   out.opaque = e.opaque;
-  if (!Shrinks()) return true;
+  if (!Shrinks()) return whole ? ChooseSized(id, e, width, height, out) : true;
   if (!FittedIsCurrent(e)) {
     if (!e.queued) {
       e.queued = true;
@@ -168,14 +186,15 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
     }
     return true;
   }
-  if (e.fitted == nullptr) return true;
+  if (e.fitted == nullptr) return whole ? ChooseSized(id, e, width, height, out) : true;
   const float fx = static_cast<float>(e.fittedWidth) / static_cast<float>(e.width);
   const float fy = static_cast<float>(e.fittedHeight) / static_cast<float>(e.height);
   const float x0 = whole ? 0.0f : srcX * fx, y0 = whole ? 0.0f : srcY * fy;
   const float x1 = whole ? static_cast<float>(e.fittedWidth) : (srcX + srcW) * fx;
   const float y1 = whole ? static_cast<float>(e.fittedHeight) : (srcY + srcH) * fy;
   // Drawn larger than the shrunk copy, the full texture keeps it sharp.
-  if (width > x1 - x0 + kFitSlackPixels || height > y1 - y0 + kFitSlackPixels) return true;
+  if (width > x1 - x0 + kFitSlackPixels || height > y1 - y0 + kFitSlackPixels)
+    return whole ? ChooseSized(id, e, width, height, out) : true;
   const SDL_Rect src{Round(x0), Round(y0), Round(x1) - Round(x0), Round(y1) - Round(y0)};
   if (src.w <= 0 || src.h <= 0) return true;
   out.texture = e.fitted;
@@ -187,11 +206,95 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
   return true;
 }
 
+// A whole-texture draw that no shrunk copy serves: from the sized copy when it has this
+// size, else counted towards making one. out already holds the full texture.
+bool SdlTextureStore::ChooseSized(int id, Entry& e, float width, float height, Choice& out) {
+  if (!targets_) return true;
+  const int w = Round(width), h = Round(height);
+  if (std::fabs(width - static_cast<float>(w)) >= 1.0f || std::fabs(height - static_cast<float>(h)) >= 1.0f) return true;
+  if (e.sized != nullptr && e.sizedWidth == w && e.sizedHeight == h) {
+    e.sizedUsed = frame_;
+    out.texture = e.sized;
+    out.src = {0, 0, w, h};
+    out.width = static_cast<float>(w);
+    out.height = static_cast<float>(h);
+    return true;
+  }
+  if (w == e.wantWidth && h == e.wantHeight) {
+    ++e.wantCount;
+  } else {
+    e.wantWidth = w;
+    e.wantHeight = h;
+    e.wantCount = 1;
+  }
+  const bool sameAsFull = w == e.width && h == e.height;
+  if (e.wantCount == kSteadyDraws && !sameAsFull && !e.sizeQueued && w > 0 && h > 0 &&
+      sizedPixels_ + static_cast<long>(w) * h <= kMaxSizedPixels) {
+    e.sizeQueued = true;
+    sizeQueue_.push_back(id);
+  }
+  return true;
+}
+
+// Draws the full texture into a new one of the wanted size, once, with the filter it would
+// have been drawn with on every frame. Alpha is copied, not blended, so the copy blends
+// later exactly as the texture would.
+void SdlTextureStore::MakeSized(Entry& e) {
+  const int w = e.wantWidth, h = e.wantHeight;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (t == nullptr) return;
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, t) != 0) {
+    SDL_DestroyTexture(t);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(e.full, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(e.full, 255, 255, 255);
+  SDL_SetTextureAlphaMod(e.full, 255);
+  const bool ok = SDL_RenderCopy(renderer_, e.full, nullptr, nullptr) == 0;
+  SDL_SetTextureBlendMode(e.full, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, before);
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    return;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  FreeSized(e);
+  e.sized = t;
+  e.sizedWidth = w;
+  e.sizedHeight = h;
+  e.sizedUsed = frame_;
+  sizedPixels_ += static_cast<long>(w) * h;
+}
+
+void SdlTextureStore::FreeSized(Entry& e) {
+  if (e.sized == nullptr) return;
+  SDL_DestroyTexture(e.sized);
+  e.sized = nullptr;
+  sizedPixels_ -= static_cast<long>(e.sizedWidth) * e.sizedHeight;
+}
+
+void SdlTextureStore::DropSized() {
+  for (Entry& e : entries_) FreeSized(e);
+}
+
 void SdlTextureStore::Refresh(double now) {
-  if (queue_.empty() || now - scaleSince_ < kSettleSeconds) return;
+  for (Entry& e : entries_)
+    if (e.sized != nullptr && frame_ - e.sizedUsed > kSizedUnusedFrames) FreeSized(e);
   const Uint64 start = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (!queue_.empty() && static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < kRefreshBudgetSeconds) {
+  auto inBudget = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < kRefreshBudgetSeconds; };
+  while (!sizeQueue_.empty() && inBudget()) {
+    Entry& e = entries_[static_cast<size_t>(sizeQueue_.back())];
+    sizeQueue_.pop_back();
+    e.sizeQueued = false;
+    if (sizedPixels_ + static_cast<long>(e.wantWidth) * e.wantHeight <= kMaxSizedPixels) MakeSized(e);
+  }
+  if (queue_.empty() || now - scaleSince_ < kSettleSeconds) return;
+  while (!queue_.empty() && inBudget()) {
     Entry& e = entries_[static_cast<size_t>(queue_.back())];
     queue_.pop_back();
     e.queued = false;
