@@ -172,7 +172,10 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
                              Choice& out) {
   if (id < 0 || id >= static_cast<int>(entries_.size())) return false;
   Entry& e = entries_[static_cast<size_t>(id)];
-  const bool whole = !(srcW > 0 && srcH > 0);
+  // Sprites name their whole texture as the region; only a true part (a nine-slice piece,
+  // a partly filled bar) is not whole.
+  const bool whole = !(srcW > 0 && srcH > 0) || (Round(srcX) == 0 && Round(srcY) == 0 && Round(srcW) == e.width &&
+                                                  Round(srcH) == e.height);
   out.texture = e.full;
   out.src = whole ? SDL_Rect{0, 0, e.width, e.height} : SDL_Rect{Round(srcX), Round(srcY), Round(srcW), Round(srcH)};
   out.width = width;
