@@ -17,10 +17,10 @@ constexpr double kRefreshBudgetSeconds = 0.004;
 constexpr float kFitSlackPixels = 1.0f;
 // Draws in a row at one size before a copy of that size is made, and the most pixels all
 // sized copies may hold together (4 bytes each).
-constexpr int kSteadyDraws = 30;
+constexpr int kSteadyDraws = 4;
 constexpr long kMaxSizedPixels = 12L * 1024 * 1024;
 // A sized copy not drawn for this many frames is freed.
-constexpr uint64_t kSizedUnusedFrames = 120;
+constexpr uint64_t kSizedUnusedFrames = 600;
 
 // Gives fully transparent pixels the colour of a visible neighbour. Filtering a scaled
 // sprite mixes in the colour of its clear pixels, and exporters leave those black, which
