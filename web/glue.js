@@ -397,6 +397,7 @@ var UprushWebLibrary = {
     W.scaleX = cw / W.REF_W;
     W.scaleY = ch / W.REF_H;
     var ctx = W.ctx;
+    if (W.clipped) { ctx.restore(); W.clipped = false; W.lastFont = ''; }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
@@ -447,8 +448,24 @@ var UprushWebLibrary = {
   },
   uprush_web_text__deps: ['$UprushWeb'],
 
+  // Items in a scroll view draw only inside its window (reference pixels, y down); on = 0
+  // lifts the clip. The clip lives in a saved state, so lifting it restores the font too.
+  uprush_web_clip: function (on, x, y, w, h) {
+    var W = UprushWeb, ctx = W.ctx;
+    if (W.clipped) { ctx.restore(); W.clipped = false; W.lastFont = ''; }
+    if (!on) return;
+    ctx.save();
+    W.clipped = true;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(x * W.scaleX, y * W.scaleY, w * W.scaleX, h * W.scaleY);
+    ctx.clip();
+  },
+  uprush_web_clip__deps: ['$UprushWeb'],
+
   uprush_web_end_frame: function () {
     var W = UprushWeb;
+    if (W.clipped) { W.ctx.restore(); W.clipped = false; W.lastFont = ''; }
     W.frames++;
     if (W.frames === 1 && Module['onFirstFrame']) Module['onFirstFrame']();
   },

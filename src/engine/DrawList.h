@@ -28,16 +28,36 @@ struct DrawCommand {
   TextAlign align = TextAlign::MiddleCenter;
   bool bold = false;
   float lineSpacing = 1.0f;
+  // Drawn only inside clip (draw-list pixels) when clipped: the window of a scroll view
+  // the item sits in. Set by the list from its current clip, not by whoever adds the item.
+  bool clipped = false;
+  Rect clip;
 };
 
 class DrawList {
  public:
   DrawList() { commands_.reserve(4096); }
-  void Clear() { commands_.clear(); }
-  void Add(const DrawCommand& c) { commands_.push_back(c); }
+  void Clear() {
+    commands_.clear();
+    clipped_ = false;
+  }
+  // Every item added from now on carries this clip (nullptr: none), until the next call.
+  void SetClip(const Rect* clip) {
+    clipped_ = clip != nullptr;
+    if (clipped_) clip_ = *clip;
+  }
+  bool clipped() const { return clipped_; }
+  const Rect& clip() const { return clip_; }
+  void Add(const DrawCommand& c) {
+    commands_.push_back(c);
+    commands_.back().clipped = clipped_;
+    commands_.back().clip = clipped_ ? clip_ : Rect{};
+  }
   const std::vector<DrawCommand>& commands() const { return commands_; }
   size_t size() const { return commands_.size(); }
 
  private:
   std::vector<DrawCommand> commands_;
+  bool clipped_ = false;
+  Rect clip_;
 };

@@ -9,6 +9,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -51,6 +52,50 @@ void EmitSprite(DrawList& out, const SpriteRenderer& s, const Camera& cam, float
            s.color, flipX, flipY);
 }
 
+// The screen-aligned box around rect r under m, in draw-list space.
+Rect ScreenBounds(const Affine2D& m, const Rect& r) {
+  const Vector2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.yMax()}),
+                              m.Apply({r.xMax(), r.yMax()})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vector2& p : corners) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, kReferenceHeight - y1, x1 - x0, y1 - y0};
+}
+
+// The part both rectangles cover; zero-sized where they do not meet.
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void EmitTree(DrawList& out, const GameObject& go, const Affine2D& parentM, const Rect& parentR, float alpha,
+              bool root);
+
+// The object's graphics, then its children in hierarchy order.
+void EmitContents(DrawList& out, const GameObject& go, const Affine2D& m, const Rect& r, float alpha) {
+  for (const auto& c : go.components()) {
+    if (const auto* gr = dynamic_cast<const Graphic*>(c.get()); gr && gr->isActiveAndEnabled()) gr->Emit(out, m, r, alpha);
+  }
+  for (const Transform* child : go.transform().children()) EmitTree(out, *child->gameObject(), m, r, alpha, false);
+}
+
+// A scroll view's window: the object and everything under it draw only inside its rect
+// (and inside the windows around it, when masks nest).
+void EmitMaskedContents(DrawList& out, const GameObject& go, const Affine2D& m, const Rect& r, float alpha) {
+  const bool wasClipped = out.clipped();
+  const Rect outer = out.clip();
+  const Rect window = ScreenBounds(m, r);
+  const Rect clip = wasClipped ? Intersect(outer, window) : window;
+  out.SetClip(&clip);
+  EmitContents(out, go, m, r, alpha);
+  out.SetClip(wasClipped ? &outer : nullptr);
+}
+
 void EmitTree(DrawList& out, const GameObject& go, const Affine2D& parentM, const Rect& parentR, float alpha,
               bool root) {
   if (!go.activeInHierarchy()) return;
@@ -66,11 +111,13 @@ void EmitTree(DrawList& out, const GameObject& go, const Affine2D& parentM, cons
   }
   if (const CanvasGroup* g = go.GetComponent<CanvasGroup>()) alpha *= g->alpha;
   if (alpha <= 0) return;
-  for (const auto& c : go.components()) {
-    if (const auto* gr = dynamic_cast<const Graphic*>(c.get()); gr && gr->isActiveAndEnabled()) gr->Emit(out, m, r, alpha);
+  if (const RectMask* mask = go.GetComponent<RectMask>(); mask && mask->isActiveAndEnabled()) {
+    EmitMaskedContents(out, go, m, r, alpha);
+    return;
   }
-  for (const Transform* child : go.transform().children()) EmitTree(out, *child->gameObject(), m, r, alpha, false);
+  EmitContents(out, go, m, r, alpha);
 }
+
 }  // namespace
 
 void EmitQuad(DrawList& out, const Affine2D& m, const Rect& local, int texture, const Rect& src, Color color, bool flipX,

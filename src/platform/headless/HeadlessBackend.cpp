@@ -52,8 +52,11 @@ TextureInfo HeadlessBackend::LoadTexture(const std::string& file) {
 
 void HeadlessBackend::Present(const DrawList& frame) {
   lastDrawCount_ = frame.size();
-  lastTextCount_ = 0;
-  for (const DrawCommand& c : frame.commands()) lastTextCount_ += c.kind == DrawCommand::Kind::Text ? 1 : 0;
+  lastTextCount_ = lastClippedCount_ = 0;
+  for (const DrawCommand& c : frame.commands()) {
+    lastTextCount_ += c.kind == DrawCommand::Kind::Text ? 1 : 0;
+    lastClippedCount_ += c.clipped ? 1 : 0;
+  }
 }
 
 int HeadlessBackend::LoadClip(const std::string& file) {

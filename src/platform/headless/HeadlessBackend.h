@@ -26,6 +26,8 @@ class HeadlessBackend : public Backend {
   uint64_t frames() const { return frames_; }
   size_t lastDrawCount() const { return lastDrawCount_; }
   size_t textDrawCount() const { return lastTextCount_; }
+  // Items of the last frame drawn inside a scroll view's window.
+  size_t clippedDrawCount() const { return lastClippedCount_; }
   // Every clip started, by file name, in order.
   const std::vector<std::string>& played() const { return played_; }
   void ClearPlayed() { played_.clear(); }
@@ -54,4 +56,5 @@ class HeadlessBackend : public Backend {
   int nextTexture_ = 0;
   size_t lastDrawCount_ = 0;
   size_t lastTextCount_ = 0;
+  size_t lastClippedCount_ = 0;
 };

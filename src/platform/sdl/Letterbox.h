@@ -9,6 +9,13 @@
 #include "engine/DrawList.h"
 #include "engine/Math.h"
 
+// A rectangle of whole window pixels.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool operator==(const PixelRect&) const = default;
+};
+
 struct Letterbox {
   int x = 0, y = 0, width = 0, height = 0;  // the game area, in window or output pixels
   float scaleX = 0, scaleY = 0;             // pixels per reference pixel
@@ -39,5 +46,19 @@ struct Letterbox {
   // A reference point to window pixels.
   Vector2 ToWindow(float rx, float ry) const {
     return {static_cast<float>(x) + rx * scaleX, static_cast<float>(y) + ry * scaleY};
+  }
+
+  PixelRect area() const { return {x, y, width, height}; }
+
+  // The window pixels a reference rectangle covers (edges rounded to the nearest pixel
+  // line), cut to the game area so nothing clipped by it reaches the bars. Empty when they
+  // do not meet.
+  PixelRect Clip(const Rect& r) const {
+    const Vector2 a = ToWindow(r.x, r.y), b = ToWindow(r.xMax(), r.yMax());
+    const int x0 = std::max(x, static_cast<int>(std::lround(a.x)));
+    const int y0 = std::max(y, static_cast<int>(std::lround(a.y)));
+    const int x1 = std::min(x + width, static_cast<int>(std::lround(b.x)));
+    const int y1 = std::min(y + height, static_cast<int>(std::lround(b.y)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   }
 };

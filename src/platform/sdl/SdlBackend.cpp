@@ -28,37 +28,6 @@ SDL_RendererFlip FlipOf(const DrawCommand& c) {
   return static_cast<SDL_RendererFlip>(f);
 }
 
-// Gives fully transparent pixels the colour of a visible neighbour. Filtering a scaled
-// sprite mixes in the colour of its clear pixels, and exporters leave those black, which
-// would show as a dark fringe. Takes ownership of `s`; returns a 32-bit RGBA surface.
-SDL_Surface* BleedEdges(SDL_Surface* s) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (rgba == nullptr || SDL_LockSurface(rgba) != 0) return rgba;
-  const int w = rgba->w, h = rgba->h, pitch = rgba->pitch;
-  auto* px = static_cast<Uint8*>(rgba->pixels);
-  auto at = [&](int x, int y) { return px + y * pitch + x * 4; };
-  const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      Uint8* p = at(x, y);
-      if (p[3] != 0) continue;
-      for (int k = 0; k < 4; ++k) {
-        const int nx = x + dx[k], ny = y + dy[k];
-        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-        const Uint8* q = at(nx, ny);
-        if (q[3] == 0) continue;
-        p[0] = q[0];
-        p[1] = q[1];
-        p[2] = q[2];
-        break;
-      }
-    }
-  }
-  SDL_UnlockSurface(rgba);
-  return rgba;
-}
-
 // Column (0 left .. 2 right) and row (0 upper .. 2 lower) of an alignment.
 int ColumnOf(TextAlign a) { return static_cast<int>(a) % 3; }
 int RowOf(TextAlign a) { return static_cast<int>(a) / 3; }
@@ -95,6 +64,9 @@ bool SdlBackend::Open(int windowWidth, int windowHeight, std::string& error) {
   if (window_ == nullptr) return Fail(std::string("cannot open the window: ") + SDL_GetError(), error);
   SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
   if (!CreateRenderer(error)) return Fail(error, error);
+  store_.Open(renderer_);
+  const Letterbox box = OutputBox();
+  store_.BeginFrame(box.scaleX, box.scaleY, 0);
   std::string fontError;
   if (!text_.Open(renderer_, Resources::root() + "/Fonts", fontError)) return Fail(fontError, error);
   startCounter_ = SDL_GetPerformanceCounter();
@@ -128,9 +100,7 @@ bool SdlBackend::CreateRenderer(std::string& error) {
 void SdlBackend::Close() {
   audio_.Close();
   text_.Close();
-  for (SDL_Texture* t : textures_)
-    if (t != nullptr) SDL_DestroyTexture(t);
-  textures_.clear();
+  store_.Close();
   if (white_ != nullptr) SDL_DestroyTexture(white_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -168,30 +138,12 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
       h = e.window.data2;
       box = Letterbox::Fit(w, h);
     }
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) store_.DropSized();
     events_.Translate(e, box, w, h, out);
   }
 }
 
-TextureInfo SdlBackend::LoadTexture(const std::string& file) {
-  TextureInfo info;
-  if (renderer_ == nullptr) return info;
-  SDL_Surface* s = IMG_Load(file.c_str());
-  if (s == nullptr) return info;
-  if (SDL_ISPIXELFORMAT_ALPHA(s->format->format)) s = BleedEdges(s);
-  if (s == nullptr) return info;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-  info.width = s->w;
-  info.height = s->h;
-  SDL_FreeSurface(s);
-  if (t == nullptr) {
-    Log::Warn("cannot make a texture of " + file + ": " + SDL_GetError());
-    return {};
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  textures_.push_back(t);
-  info.id = static_cast<int>(textures_.size()) - 1;
-  return info;
-}
+TextureInfo SdlBackend::LoadTexture(const std::string& file) { return store_.Load(file); }
 
 Letterbox SdlBackend::OutputBox() const {
   int w = 0, h = 0;
@@ -207,9 +159,12 @@ void SdlBackend::Present(const DrawList& frame) {
     SDL_Delay(kHiddenFrameMilliseconds);
     return;
   }
-  Draw(frame, OutputBox());
+  const Letterbox box = OutputBox();
+  store_.BeginFrame(box.scaleX, box.scaleY, lastNow_);
+  Draw(frame, box);
   SDL_RenderPresent(renderer_);
   text_.Sweep(lastNow_);
+  store_.Refresh(lastNow_);
   Pace();
 }
 
@@ -229,10 +184,14 @@ void SdlBackend::Draw(const DrawList& frame, const Letterbox& box) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (box.empty()) return;
-  // Anything reaching past the edge of the game area stays off the bars.
-  const SDL_Rect clip{box.x, box.y, box.width, box.height};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  // Anything reaching past the edge of the game area stays off the bars; items in a scroll
+  // view stay inside its window as well.
+  const PixelRect area = box.area();
+  clip_ = {};
   for (const DrawCommand& c : frame.commands()) {
+    const PixelRect clip = c.clipped ? box.Clip(c.clip) : area;
+    if (clip.empty()) continue;
+    if (!(clip == clip_)) SetClip(clip);
     if (c.kind == DrawCommand::Kind::Text)
       DrawText(c, box);
     else
@@ -241,22 +200,54 @@ void SdlBackend::Draw(const DrawList& frame, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void SdlBackend::SetClip(const PixelRect& clip) {
+  clip_ = clip;
+  const SDL_Rect r{clip.x, clip.y, clip.width, clip.height};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlBackend::OutsideClip(const DrawCommand& c, const Letterbox& box) const {
+  // Half the box's diagonal bounds it at any angle.
+  const float hw = c.angle == 0 ? c.w * 0.5f : std::hypot(c.w, c.h) * 0.5f;
+  const float hh = c.angle == 0 ? c.h * 0.5f : hw;
+  const Vector2 a = box.ToWindow(c.x - hw, c.y - hh), b = box.ToWindow(c.x + hw, c.y + hh);
+  return b.x <= static_cast<float>(clip_.x) || b.y <= static_cast<float>(clip_.y) ||
+         a.x >= static_cast<float>(clip_.x + clip_.width) || a.y >= static_cast<float>(clip_.y + clip_.height);
+}
+
 void SdlBackend::DrawQuad(const DrawCommand& c, const Letterbox& box) {
   if (!(c.w > 0) || !(c.h > 0) || !(c.color.a > 0)) return;
-  SDL_Texture* t = white_;
-  const SDL_Rect* src = nullptr;
-  SDL_Rect srcRect;
-  if (c.texture >= 0) {
-    if (c.texture >= static_cast<int>(textures_.size())) return;
-    t = textures_[static_cast<size_t>(c.texture)];
-    if (c.srcW > 0 && c.srcH > 0) {
-      srcRect = {static_cast<int>(std::lround(c.srcX)), static_cast<int>(std::lround(c.srcY)),
-                 static_cast<int>(std::lround(c.srcW)), static_cast<int>(std::lround(c.srcH))};
-      src = &srcRect;
+  if (OutsideClip(c, box)) return;  // the renderers would clip it away, after some work
+  const bool plain = c.angle == 0 && !c.flipX && !c.flipY;
+  if (c.texture < 0) {
+    if (plain) {
+      FillQuad(c, box);
+      return;
     }
+    DrawTexture(white_, nullptr, c.w * box.scaleX, c.h * box.scaleY, c, box);
+    return;
   }
+  SdlTextureStore::Choice pick;
+  if (!store_.Choose(c.texture, c.srcX, c.srcY, c.srcW, c.srcH, c.w * box.scaleX, c.h * box.scaleY, pick)) return;
+  // Fully opaque art at full strength covers what is under it: no blending needed.
+  SDL_SetTextureBlendMode(pick.texture, pick.opaque && c.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  DrawTexture(pick.texture, &pick.src, pick.width, pick.height, c, box);
+}
+
+// A flat rectangle: filled directly rather than stretching a 1 x 1 texture over it.
+void SdlBackend::FillQuad(const DrawCommand& c, const Letterbox& box) {
   const Vector2 topLeft = box.ToWindow(c.x - c.w * 0.5f, c.y - c.h * 0.5f);
   const SDL_FRect dst{topLeft.x, topLeft.y, c.w * box.scaleX, c.h * box.scaleY};
+  SDL_SetRenderDrawBlendMode(renderer_, c.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b), ToByte(c.color.a));
+  SDL_RenderFillRectF(renderer_, &dst);
+}
+
+// Draws `t` (region src, or all of it) as a quad of the given window size centred where c is.
+void SdlBackend::DrawTexture(SDL_Texture* t, const SDL_Rect* src, float width, float height, const DrawCommand& c,
+                             const Letterbox& box) {
+  const Vector2 centre = box.ToWindow(c.x, c.y);
+  const SDL_FRect dst{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
   Tint(t, c.color);
   // The plain copy is much cheaper on the software renderer, which rotates through scratch surfaces.
   if (c.angle == 0 && !c.flipX && !c.flipY)

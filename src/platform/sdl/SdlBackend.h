@@ -13,12 +13,15 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextureStore.h"
 
 class SdlBackend : public Backend {
  public:
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
-  static constexpr int kDefaultFrameLimit = 60;  // the game's target frame rate
+  // No limit of its own: the game loop paces its frames (and counting a wait inside Present
+  // would make drawing look slower than it is). A loop that does not pace sets one.
+  static constexpr int kDefaultFrameLimit = 0;
 
   SdlBackend() = default;
   ~SdlBackend() override;
@@ -59,7 +62,12 @@ class SdlBackend : public Backend {
   bool CreateRenderer(std::string& error);
   void Close();
   void Draw(const DrawList& frame, const Letterbox& box);
+  void SetClip(const PixelRect& clip);
+  bool OutsideClip(const DrawCommand& c, const Letterbox& box) const;
   void DrawQuad(const DrawCommand& c, const Letterbox& box);
+  void FillQuad(const DrawCommand& c, const Letterbox& box);
+  void DrawTexture(SDL_Texture* t, const SDL_Rect* src, float width, float height, const DrawCommand& c,
+                   const Letterbox& box);
   void DrawText(const DrawCommand& c, const Letterbox& box);
   Letterbox OutputBox() const;
   void Pace();
@@ -67,7 +75,8 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* white_ = nullptr;  // 1 x 1, tinted for flat rectangles
-  std::vector<SDL_Texture*> textures_;
+  SdlTextureStore store_;
+  PixelRect clip_;  // the clip rectangle set on the renderer while drawing a frame
   SdlTextCache text_;
   SdlAudio audio_;
   SdlEvents events_;

@@ -10,6 +10,12 @@ constexpr int kEventTypes = 7;  // Down, Move, Up, Back, PauseApp, ResumeApp, Qu
 int FlipsOf(const DrawCommand& c) {
   return (c.flipX ? 1 : 0) | (c.flipY ? 2 : 0);
 }
+
+bool SameClip(const DrawCommand& c, bool clipped, const Rect& clip) {
+  if (c.clipped != clipped) return false;
+  return !clipped || (c.clip.x == clip.x && c.clip.y == clip.y && c.clip.width == clip.width &&
+                      c.clip.height == clip.height);
+}
 }  // namespace
 
 double WebBackend::Now() {
@@ -47,7 +53,16 @@ TextureInfo WebBackend::LoadTexture(const std::string& file) {
 
 void WebBackend::Present(const DrawList& frame) {
   if (uprush_web_begin_frame() == 0) return;
+  // Items in a scroll view stay inside its window; the clip changes only between runs of items.
+  bool clipped = false;
+  Rect clip;
   for (const DrawCommand& c : frame.commands()) {
+    if (!SameClip(c, clipped, clip)) {
+      clipped = c.clipped;
+      clip = c.clip;
+      uprush_web_clip(clipped ? 1 : 0, clip.x, clip.y, clip.width, clip.height);
+    }
+    if (c.clipped && (!(c.clip.width > 0) || !(c.clip.height > 0))) continue;
     if (c.kind == DrawCommand::Kind::Text)
       DrawText(c);
     else

@@ -71,4 +71,29 @@ TEST(Letterbox, SameDragCoversTheSameReferenceDistanceAtAnySize) {
     EXPECT_NEAR(b.ToReference(cx, to).y - b.ToReference(cx, from).y, 480.0f, 0.5f) << w << "x" << h;
   }
 }
+// A scroll view's window in window pixels: scaled and moved with the game area, and never
+// reaching onto the bars.
+TEST(Letterbox, ClipRectanglesLandOnWholePixelsInsideTheGameArea) {
+  struct Case {
+    const char* what;
+    int windowW, windowH;
+    Rect clip;
+    PixelRect want;
+  };
+  const Case cases[] = {
+      {"half size", 540, 960, {240, 560, 600, 800}, {120, 280, 300, 400}},
+      {"wide window: moved right by the bar", 900, 700, {0, 0, 1080, 960}, {253, 0, 394, 350}},
+      {"reaching past the screen is cut at its edge", 900, 700, {-500, 1800, 2000, 500}, {253, 656, 394, 44}},
+      {"edges round to the nearest pixel line", 540, 960, {1, 1, 3, 3}, {1, 1, 1, 1}},
+      {"off the screen", 540, 960, {1100, 0, 100, 100}, {550, 0, 0, 50}},
+  };
+  for (const Case& c : cases) {
+    const PixelRect got = Letterbox::Fit(c.windowW, c.windowH).Clip(c.clip);
+    EXPECT_EQ(got.x, c.want.x) << c.what;
+    EXPECT_EQ(got.y, c.want.y) << c.what;
+    EXPECT_EQ(got.width, c.want.width) << c.what;
+    EXPECT_EQ(got.height, c.want.height) << c.what;
+  }
+  EXPECT_TRUE(Letterbox::Fit(540, 960).Clip({1100, 0, 100, 100}).empty());
+}
 }  // namespace
