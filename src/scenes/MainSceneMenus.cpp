@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Text.h"
 #include "progression/QuestProgress.h"
@@ -178,6 +179,8 @@ void BuildSettings(GameUIControl& ui, Transform* content) {
 
 void StagePanels(GameUIControl& ui, Transform* frame) {
   ui.scroll = UiFactory::SnapView(frame, "scroll", Box::At({0, 60}, {900, 760}), kStagePanels);
+  // Panels gliding in and out are cut at the popup's window instead of spilling past its border.
+  ui.scroll->gameObject()->AddComponent<RectMask>();
   ui.scroll->onChangeBegin.AddListener([&ui](int) { ui.OnChangingStageSelctSlider(); });
   ui.scroll->onSettled.AddListener([&ui](int) { ui.OnChangeStageSlider(); });
   for (int i = 0; i < kStagePanels; ++i) {
