@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "CountingAllocator.h"
+#include "engine/Coroutine.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
@@ -18,12 +21,14 @@
 #include "run/RunAutopilot.h"
 #include "scenes/GameSetup.h"
 
-long BenchAllocationCount();
 
 namespace {
 constexpr double kMeasuredSeconds = 300.0;
 
 double BenchGameSeconds() { return Engine::exists() ? static_cast<double>(Engine::Current().time()) : 0.0; }
+
+// Heap allocations including coroutine frames, which their own pool takes straight from malloc.
+long Allocations() { return BenchAllocationCount() + static_cast<long>(CoroutineFramesAllocated()); }
 
 bool InPlay() {
   const ControlLogic* logic = ControlLogic::instance;
@@ -47,11 +52,14 @@ static void BM_WholeRunAllocations(benchmark::State& state) {
     while (pilot.navigator().runsStarted() < 2) engine->Frame();  // the first run warms everything
     long playFrames = 0, playAllocs = 0, playFramesAllocating = 0, otherFrames = 0, otherAllocs = 0;
     const double end = engine->time() + kMeasuredSeconds;
+    const bool trace = std::getenv("UPRUSH_BENCH_TRACE") != nullptr;
     while (engine->time() < end) {
       const bool play = InPlay();
-      const long before = BenchAllocationCount();
+      if (trace) BenchTraceAllocations(true, play ? 0 : 1);
+      const long before = Allocations();
       engine->Frame();
-      const long n = BenchAllocationCount() - before;
+      const long n = Allocations() - before;
+      if (trace) BenchTraceAllocations(false, 0);
       if (play) {
         ++playFrames;
         playAllocs += n;
@@ -66,6 +74,10 @@ static void BM_WholeRunAllocations(benchmark::State& state) {
     state.counters["play_frames_allocating"] = static_cast<double>(playFramesAllocating);
     state.counters["allocs_per_menu_frame"] = otherFrames ? static_cast<double>(otherAllocs) / otherFrames : 0.0;
     engine->Quit();
+  }
+  if (std::getenv("UPRUSH_BENCH_TRACE") != nullptr) {
+    const char* const tags[] = {"play", "menu"};
+    BenchPrintAllocationSites(tags);
   }
   Log::SetQuiet(false);
 }

@@ -26,9 +26,11 @@ class HeadlessBackend : public Backend {
   uint64_t frames() const { return frames_; }
   size_t lastDrawCount() const { return lastDrawCount_; }
   size_t textDrawCount() const { return lastTextCount_; }
-  // Every clip started, by file name, in order.
-  const std::vector<std::string>& played() const { return played_; }
-  void ClearPlayed() { played_.clear(); }
+  HeadlessBackend();
+  // Every clip started, by file name, in order (named when asked: starting a clip only
+  // notes its number, so playing a sound never allocates).
+  const std::vector<std::string>& played() const;
+  void ClearPlayed() { playedClips_.clear(); }
   const std::string& clipFile(int clip) const { return clips_[static_cast<size_t>(clip)].file; }
 
  private:
@@ -50,7 +52,8 @@ class HeadlessBackend : public Backend {
   std::vector<InputEvent> pending_;
   std::vector<Clip> clips_;
   std::vector<Voice> voices_;
-  std::vector<std::string> played_;
+  std::vector<int> playedClips_;
+  mutable std::vector<std::string> played_;
   int nextTexture_ = 0;
   size_t lastDrawCount_ = 0;
   size_t lastTextCount_ = 0;
