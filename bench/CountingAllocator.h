@@ -4,8 +4,10 @@
 
 // Calls of the global operator new since the program started.
 long BenchAllocationCount();
-// While on, every allocation's call stack is recorded under the given tag (0, 1, ...).
-void BenchTraceAllocations(bool on, int tag);
+// While on, every allocation's call stack is recorded.
+void BenchTraceAllocations(bool on);
+// Files the stacks recorded since the last call under `tag` (0, 1, ...: the kind of frame).
+void BenchFileTracedAllocations(int tag);
 // Every recorded call stack, the most frequent first, on standard error (raw addresses that
 // addr2line turns into lines).
 void BenchPrintAllocationSites(const char* const tagNames[]);

@@ -31,6 +31,7 @@ Engine::Engine(Backend& backend) : backend_(backend) {
   pendingStart_.reserve(kReserve);
   awakeQueue_.reserve(kReserve);
   destroyQueue_.reserve(256);
+  destroyWalk_.reserve(256);
   sprites_.reserve(kReserve);
   events_.reserve(64);
   appEvents_.reserve(16);
@@ -257,8 +258,10 @@ float Engine::interpolationAlpha() const {
 void Engine::EndOfFrame() {
   // Destroyed objects: switched off, told, then freed.
   for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-    GameObject* go = destroyQueue_[i];
-    std::vector<GameObject*> stack{go};
+    // The walk down the destroyed object's children reuses one list (reserved at start-up).
+    std::vector<GameObject*>& stack = destroyWalk_;
+    stack.clear();
+    stack.push_back(destroyQueue_[i]);
     while (!stack.empty()) {
       GameObject* o = stack.back();
       stack.pop_back();

@@ -148,6 +148,7 @@ class Engine {
   std::vector<Component*> pendingStart_;
   std::vector<Component*> awakeQueue_;
   std::vector<GameObject*> destroyQueue_;
+  std::vector<GameObject*> destroyWalk_;
   std::vector<SpriteRenderer*> sprites_;
   std::vector<Canvas*> canvases_;
   int deferDepth_ = 0;
