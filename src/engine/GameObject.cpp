@@ -35,6 +35,17 @@ void GameObject::Destroy(GameObject* object) {
 
 GameObject* GameObject::Find(std::string_view objectName) { return Engine::Current().Find(objectName); }
 
+void GameObject::Remember(const void* key, void* found) const {
+  // The same type again replaces its old answer; otherwise the oldest answer makes room.
+  for (Lookup& l : lookups_)
+    if (l.key == key) {
+      l = {key, found, components_.size()};
+      return;
+    }
+  lookups_[nextLookup_] = {key, found, components_.size()};
+  nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % kLookups);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
