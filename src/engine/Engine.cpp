@@ -217,6 +217,8 @@ void Engine::Quit() {
 }
 
 void Engine::RunPendingStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;  // a Start below that queues more sets it again
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c == nullptr || c->started_ || !c->isActiveAndEnabled()) continue;

@@ -106,7 +106,10 @@ class Engine {
   void Register(Component* c);
   void Unregister(Component* c);
   void QueueAwake(Component* c);
-  void QueueStart(Component* c) { pendingStart_.push_back(c); }
+  void QueueStart(Component* c) {
+    pendingStart_.push_back(c);
+    startsDue_ = true;
+  }
   bool deferringAwake() const { return deferDepth_ > 0; }
 
   // Renderers register themselves so drawing does not search the scene.
@@ -146,6 +149,10 @@ class Engine {
 
   std::vector<Component*> registry_;
   std::vector<Component*> pendingStart_;
+  // Set by QueueStart. A waiting component can only become ready to start through a path that
+  // queues it again (OnEnable from activation, enabling or Awake), so until then the waiting
+  // list (pooled objects that were never switched on) need not be scanned.
+  bool startsDue_ = false;
   std::vector<Component*> awakeQueue_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<GameObject*> destroyWalk_;
