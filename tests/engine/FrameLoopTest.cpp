@@ -1,4 +1,5 @@
 // The order of a frame, the fixed-step clock and component lifecycle.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,48 @@ TEST_F(FrameLoopTest, InactiveObjectAwakesOnFirstActivation) {
   go->SetActive(false);
   const std::vector<std::string> expected = {"x:Awake", "x:OnEnable", "x:OnDisable"};
   EXPECT_EQ(log_, expected);
+}
+
+// A component switched off before its first frame waits for Start. However it comes back (its
+// object, its parent or its own switch), Start runs once, in that frame, before its first
+// Update; two coming back in the same frame start in the order they were first added.
+TEST_F(FrameLoopTest, AComponentWaitingForStartStartsWhenItComesBack) {
+  struct Case {
+    const char* name;
+    void (*off)(Component*, GameObject* parent);
+    void (*on)(Component*, GameObject* parent);
+  };
+  const Case cases[] = {
+      {"object", [](Component* c, GameObject*) { c->gameObject()->SetActive(false); },
+       [](Component* c, GameObject*) { c->gameObject()->SetActive(true); }},
+      {"parent", [](Component*, GameObject* p) { p->SetActive(false); },
+       [](Component*, GameObject* p) { p->SetActive(true); }},
+      {"switch", [](Component* c, GameObject*) { c->SetEnabled(false); },
+       [](Component* c, GameObject*) { c->SetEnabled(true); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    log_.clear();
+    GameObject* parent = GameObject::Create("p");
+    Component* first = GameObject::Create("first", parent)->AddComponent<Recorder>("first");
+    Component* second = GameObject::Create("second", parent)->AddComponent<Recorder>("second");
+    k.off(first, parent);
+    k.off(second, parent);
+    RunFrames(30);  // long parked while other frames run
+    log_.clear();
+    k.on(second, parent);
+    k.on(first, parent);
+    RunFrames(1);
+    std::vector<std::string> starts;
+    for (const std::string& line : log_)
+      if (line.find(":Start") != std::string::npos || line.find(":Update") != std::string::npos) starts.push_back(line);
+    const std::vector<std::string> expected = {"first:Start", "second:Start", "first:Update", "second:Update"};
+    EXPECT_EQ(starts, expected);
+    RunFrames(2);
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "first:Start"), 1);
+    GameObject::Destroy(parent);
+    RunFrames(1);
+  }
 }
 
 TEST_F(FrameLoopTest, DeactivatingAParentDisablesChildren) {
