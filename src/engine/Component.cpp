@@ -6,10 +6,6 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && awoken_ && owner_ != nullptr && owner_->activeInHierarchy() && !destroyed_;
-}
-
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
