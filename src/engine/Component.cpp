@@ -9,6 +9,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on && Engine::exists()) Engine::Current().MarkMayRun(this);
   if (owner_ == nullptr || !owner_->activeInHierarchy() || !awoken_) return;
   if (on && !enabledCalled_) {
     enabledCalled_ = true;

@@ -28,6 +28,7 @@ Engine::Engine(Backend& backend) : backend_(backend) {
   assert(current == nullptr && "only one Engine at a time: destroy the old one first");
   current = this;
   registry_.reserve(kReserve);
+  mayRun_.reserve(kReserve);
   pendingStart_.reserve(kReserve);
   awakeQueue_.reserve(kReserve);
   destroyQueue_.reserve(256);
@@ -62,6 +63,11 @@ bool Engine::exists() { return current != nullptr; }
 void Engine::Register(Component* c) {
   c->registryIndex_ = static_cast<uint32_t>(registry_.size());
   registry_.push_back(c);
+  mayRun_.push_back(1);
+}
+
+void Engine::MarkMayRun(const Component* c) {
+  if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) mayRun_[c->registryIndex_] = 1;
 }
 
 void Engine::Unregister(Component* c) {
@@ -88,6 +94,7 @@ void Engine::EndDeferAwake() {
     Component* c = awakeQueue_[i];
     if (c == nullptr || c->awoken_ || !c->gameObject()->activeInHierarchy()) continue;
     c->awoken_ = true;
+    MarkMayRun(c);
     c->Awake();
     if (c->enabled_ && !c->enabledCalled_ && c->gameObject()->activeInHierarchy()) {
       c->enabledCalled_ = true;
@@ -224,6 +231,7 @@ void Engine::RunPendingStarts() {
     if (c == nullptr || c->started_ || !c->isActiveAndEnabled()) continue;
     if (c->gameObject()->destroyed()) continue;  // removed before it ever ran
     c->started_ = true;
+    MarkMayRun(c);
     c->Start();
   }
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
@@ -234,8 +242,10 @@ void Engine::RunPendingStarts() {
 void Engine::EachComponent(void (Component::*hook)()) {
   const size_t n = registry_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (mayRun_[i] == 0) continue;
     Component* c = registry_[i];
     if (c != nullptr && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+    else mayRun_[i] = 0;
   }
 }
 

@@ -56,6 +56,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     e.QueueAwake(raw);
   } else if (activeInHierarchy_) {
     raw->awoken_ = true;
+    e.MarkMayRun(raw);
     raw->Awake();
     if (raw->enabled_ && activeInHierarchy_ && !raw->enabledCalled_) {
       raw->enabledCalled_ = true;
@@ -79,6 +80,8 @@ void GameObject::RefreshActive() {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   if (now) {
+    Engine& e = Engine::Current();
+    for (const auto& c : components_) e.MarkMayRun(c.get());
     transform_.ResetInterpolation();
     EnableComponents();
   } else {
@@ -95,6 +98,7 @@ void GameObject::EnableComponents() {
     if (!activeInHierarchy_) return;  // an earlier hook switched us off again
     if (!c->awoken_) {
       c->awoken_ = true;
+      e.MarkMayRun(c);
       c->Awake();
     }
     if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {

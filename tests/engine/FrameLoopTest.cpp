@@ -120,6 +120,52 @@ TEST_F(FrameLoopTest, AComponentWaitingForStartStartsWhenItComesBack) {
   }
 }
 
+// Passes skip what was found switched off; one switched back on part-way through a pass (here
+// by an Update that runs before it) still gets that pass, as if it had been on all along.
+TEST_F(FrameLoopTest, AComponentSwitchedBackOnMidPassRunsInThatPass) {
+  struct Switcher : public Component {
+    void (*action)(Component*, GameObject*) = nullptr;
+    Component* target = nullptr;
+    GameObject* parent = nullptr;
+    void Update() override {
+      if (action != nullptr) action(target, parent);
+      action = nullptr;
+    }
+  };
+  struct Case {
+    const char* name;
+    void (*off)(Component*, GameObject* parent);
+    void (*on)(Component*, GameObject* parent);
+  };
+  const Case cases[] = {
+      {"object", [](Component* c, GameObject*) { c->gameObject()->SetActive(false); },
+       [](Component* c, GameObject*) { c->gameObject()->SetActive(true); }},
+      {"parent", [](Component*, GameObject* p) { p->SetActive(false); },
+       [](Component*, GameObject* p) { p->SetActive(true); }},
+      {"switch", [](Component* c, GameObject*) { c->SetEnabled(false); },
+       [](Component* c, GameObject*) { c->SetEnabled(true); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+    GameObject* parent = GameObject::Create("p");
+    Component* x = GameObject::Create("x", parent)->AddComponent<Recorder>("x");
+    RunFrames(2);
+    k.off(x, parent);
+    RunFrames(3);  // passes have found it off
+    switcher->action = k.on;
+    switcher->target = x;
+    switcher->parent = parent;
+    log_.clear();
+    RunFrames(1);
+    EXPECT_NE(std::find(log_.begin(), log_.end(), "x:Update"), log_.end());
+    EXPECT_NE(std::find(log_.begin(), log_.end(), "x:LateUpdate"), log_.end());
+    GameObject::Destroy(parent);
+    GameObject::Destroy(switcher->gameObject());
+    RunFrames(1);
+  }
+}
+
 TEST_F(FrameLoopTest, DeactivatingAParentDisablesChildren) {
   GameObject* parent = GameObject::Create("p");
   GameObject* child = GameObject::Create("c", parent);
