@@ -66,6 +66,22 @@ void Engine::Register(Component* c) {
   mayRun_.push_back(1);
 }
 
+// A scene change frees a whole scene's components; their slots are closed up (in the same
+// order) between frames, so the passes do not walk every scene ever loaded.
+void Engine::CompactRegistry() {
+  size_t kept = 0;
+  for (size_t i = 0; i < registry_.size(); ++i) {
+    Component* c = registry_[i];
+    if (c == nullptr) continue;
+    c->registryIndex_ = static_cast<uint32_t>(kept);
+    registry_[kept] = c;
+    mayRun_[kept] = mayRun_[i];
+    ++kept;
+  }
+  registry_.resize(kept);
+  mayRun_.resize(kept);
+}
+
 void Engine::MarkMayRun(const Component* c) {
   if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) mayRun_[c->registryIndex_] = 1;
 }
@@ -336,12 +352,14 @@ void Engine::Frame() {
   EachComponent(&Component::LateUpdate);
   profile_.late = Lap(mark);
   EndOfFrame();
+  const Scene* before = active_.get();
   if (pendingLoad_ >= 0) {
     const int index = pendingLoad_;
     pendingLoad_ = -1;
     SwapScene(index);
   }
   AdvanceAsyncLoad();
+  if (active_.get() != before) CompactRegistry();
   profile_.scene = Lap(mark);
   Render();
   profile_.render = Lap(mark);

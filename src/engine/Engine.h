@@ -134,6 +134,7 @@ class Engine {
   void EachComponent(void (Component::*hook)());
   void EndOfFrame();
   void SwapScene(int index);
+  void CompactRegistry();
   void AdvanceAsyncLoad();
   void Render();
 

@@ -166,6 +166,31 @@ TEST_F(FrameLoopTest, AComponentSwitchedBackOnMidPassRunsInThatPass) {
   }
 }
 
+// Scene changes close up the freed slots of the component registry between frames: the passes
+// keep creation order, and a component freed afterwards is really gone from them.
+TEST_F(FrameLoopTest, AfterSceneChangesThePassesKeepCreationOrder) {
+  engine_->RegisterScene(0, "a", [](Scene&) {
+    for (const char* tag : {"s1", "s2", "s3"}) GameObject::Create(tag)->AddComponent<Recorder>(tag);
+  });
+  GameObject* keep = GameObject::Create("keep");
+  keep->AddComponent<Recorder>("keep");
+  engine_->KeepAcrossLoads(keep);
+  for (int i = 0; i < 4; ++i) {
+    engine_->LoadScene(0);
+    RunFrames(2);
+  }
+  GameObject::Create("late")->AddComponent<Recorder>("late");
+  GameObject::Destroy(GameObject::Find("s2"));
+  RunFrames(1);
+  log_.clear();
+  RunFrames(1);
+  std::vector<std::string> updates;
+  for (const std::string& line : log_)
+    if (line.ends_with(":Update")) updates.push_back(line);
+  const std::vector<std::string> expected = {"keep:Update", "s1:Update", "s3:Update", "late:Update"};
+  EXPECT_EQ(updates, expected);
+}
+
 TEST_F(FrameLoopTest, DeactivatingAParentDisablesChildren) {
   GameObject* parent = GameObject::Create("p");
   GameObject* child = GameObject::Create("c", parent);
