@@ -3,11 +3,10 @@
 // allocator shows how many heap allocations a steady-state frame makes (the goal is 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
+
+#include "CountingAllocator.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,21 +21,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/headless/HeadlessBackend.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Heap allocations so far in this benchmark program (the whole-run benchmark reads it too).
-long BenchAllocationCount() { return allocations.load(std::memory_order_relaxed); }
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 // Walks down the track like an enemy does, in fixed steps.
@@ -104,9 +88,9 @@ void BM_EngineFrame(benchmark::State& state) {
   long frames = 0;
   FrameProfile sum;
   for (auto _ : state) {
-    const long before = allocations.load();
+    const long before = BenchAllocationCount();
     world.engine->Frame();
-    allocsInLoop += allocations.load() - before;
+    allocsInLoop += BenchAllocationCount() - before;
     ++frames;
     const FrameProfile& p = world.engine->profile();
     sum.input += p.input;

@@ -6,13 +6,10 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && awoken_ && owner_ != nullptr && owner_->activeInHierarchy() && !destroyed_;
-}
-
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on && Engine::exists()) Engine::Current().MarkMayRun(this);
   if (owner_ == nullptr || !owner_->activeInHierarchy() || !awoken_) return;
   if (on && !enabledCalled_) {
     enabledCalled_ = true;

@@ -62,6 +62,11 @@ class Component {
 
 #include "engine/GameObject.h"
 
+// Inline: the engine asks it of every registered component in each pass of a frame.
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && awoken_ && owner_ != nullptr && owner_->activeInHierarchy() && !destroyed_;
+}
+
 template <class T>
 T* Component::GetComponent() const {
   return owner_->GetComponent<T>();

@@ -28,9 +28,11 @@ Engine::Engine(Backend& backend) : backend_(backend) {
   assert(current == nullptr && "only one Engine at a time: destroy the old one first");
   current = this;
   registry_.reserve(kReserve);
+  mayRun_.reserve(kReserve);
   pendingStart_.reserve(kReserve);
   awakeQueue_.reserve(kReserve);
   destroyQueue_.reserve(256);
+  destroyWalk_.reserve(256);
   sprites_.reserve(kReserve);
   events_.reserve(64);
   appEvents_.reserve(16);
@@ -61,6 +63,27 @@ bool Engine::exists() { return current != nullptr; }
 void Engine::Register(Component* c) {
   c->registryIndex_ = static_cast<uint32_t>(registry_.size());
   registry_.push_back(c);
+  mayRun_.push_back(1);
+}
+
+// A scene change frees a whole scene's components; their slots are closed up (in the same
+// order) between frames, so the passes do not walk every scene ever loaded.
+void Engine::CompactRegistry() {
+  size_t kept = 0;
+  for (size_t i = 0; i < registry_.size(); ++i) {
+    Component* c = registry_[i];
+    if (c == nullptr) continue;
+    c->registryIndex_ = static_cast<uint32_t>(kept);
+    registry_[kept] = c;
+    mayRun_[kept] = mayRun_[i];
+    ++kept;
+  }
+  registry_.resize(kept);
+  mayRun_.resize(kept);
+}
+
+void Engine::MarkMayRun(const Component* c) {
+  if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) mayRun_[c->registryIndex_] = 1;
 }
 
 void Engine::Unregister(Component* c) {
@@ -87,6 +110,7 @@ void Engine::EndDeferAwake() {
     Component* c = awakeQueue_[i];
     if (c == nullptr || c->awoken_ || !c->gameObject()->activeInHierarchy()) continue;
     c->awoken_ = true;
+    MarkMayRun(c);
     c->Awake();
     if (c->enabled_ && !c->enabledCalled_ && c->gameObject()->activeInHierarchy()) {
       c->enabledCalled_ = true;
@@ -216,11 +240,14 @@ void Engine::Quit() {
 }
 
 void Engine::RunPendingStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;  // a Start below that queues more sets it again
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c == nullptr || c->started_ || !c->isActiveAndEnabled()) continue;
     if (c->gameObject()->destroyed()) continue;  // removed before it ever ran
     c->started_ = true;
+    MarkMayRun(c);
     c->Start();
   }
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
@@ -231,8 +258,10 @@ void Engine::RunPendingStarts() {
 void Engine::EachComponent(void (Component::*hook)()) {
   const size_t n = registry_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (mayRun_[i] == 0) continue;
     Component* c = registry_[i];
     if (c != nullptr && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+    else mayRun_[i] = 0;
   }
 }
 
@@ -257,8 +286,10 @@ float Engine::interpolationAlpha() const {
 void Engine::EndOfFrame() {
   // Destroyed objects: switched off, told, then freed.
   for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-    GameObject* go = destroyQueue_[i];
-    std::vector<GameObject*> stack{go};
+    // The walk down the destroyed object's children reuses one list (reserved at start-up).
+    std::vector<GameObject*>& stack = destroyWalk_;
+    stack.clear();
+    stack.push_back(destroyQueue_[i]);
     while (!stack.empty()) {
       GameObject* o = stack.back();
       stack.pop_back();
@@ -321,12 +352,14 @@ void Engine::Frame() {
   EachComponent(&Component::LateUpdate);
   profile_.late = Lap(mark);
   EndOfFrame();
+  const Scene* before = active_.get();
   if (pendingLoad_ >= 0) {
     const int index = pendingLoad_;
     pendingLoad_ = -1;
     SwapScene(index);
   }
   AdvanceAsyncLoad();
+  if (active_.get() != before) CompactRegistry();
   profile_.scene = Lap(mark);
   Render();
   profile_.render = Lap(mark);

@@ -2,6 +2,7 @@
 // The frame loop and everything it drives: components and their lifecycle, fixed steps,
 // contacts, coroutines, tweens, scenes and drawing. One Engine runs at a time; game code
 // reaches it through the static facades (Time, Input, SceneManager, ...).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,7 +107,13 @@ class Engine {
   void Register(Component* c);
   void Unregister(Component* c);
   void QueueAwake(Component* c);
-  void QueueStart(Component* c) { pendingStart_.push_back(c); }
+  // Called whenever a component may have become able to run (awoken, enabled, started, or its
+  // object switched on), so that the passes over the registry look at it again.
+  void MarkMayRun(const Component* c);
+  void QueueStart(Component* c) {
+    pendingStart_.push_back(c);
+    startsDue_ = true;
+  }
   bool deferringAwake() const { return deferDepth_ > 0; }
 
   // Renderers register themselves so drawing does not search the scene.
@@ -127,6 +134,7 @@ class Engine {
   void EachComponent(void (Component::*hook)());
   void EndOfFrame();
   void SwapScene(int index);
+  void CompactRegistry();
   void AdvanceAsyncLoad();
   void Render();
 
@@ -145,9 +153,17 @@ class Engine {
   std::vector<ObjectHook> objectFreedHooks_;
 
   std::vector<Component*> registry_;
+  // Beside each registry slot: 0 once a pass found it unable to run and nothing has changed
+  // since, so the passes skip switched-off pooled objects and freed slots without reading them.
+  std::vector<uint8_t> mayRun_;
   std::vector<Component*> pendingStart_;
+  // Set by QueueStart. A waiting component can only become ready to start through a path that
+  // queues it again (OnEnable from activation, enabling or Awake), so until then the waiting
+  // list (pooled objects that were never switched on) need not be scanned.
+  bool startsDue_ = false;
   std::vector<Component*> awakeQueue_;
   std::vector<GameObject*> destroyQueue_;
+  std::vector<GameObject*> destroyWalk_;
   std::vector<SpriteRenderer*> sprites_;
   std::vector<Canvas*> canvases_;
   int deferDepth_ = 0;

@@ -141,6 +141,8 @@ bool FileSystem::ReadAll(const std::string& path, std::vector<uint8_t>& out) {
   return true;
 }
 
+unsigned FileSystem::writesStarted() { return tempCounter; }
+
 bool FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_t> bytes) {
   const std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++tempCounter);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);

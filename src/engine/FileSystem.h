@@ -25,6 +25,8 @@ class FileSystem {
   // Writes a temporary file in the same folder, flushes it to disk and renames it over
   // `path`. On any failure the temporary is removed and the old file stays whole.
   static bool WriteAtomic(const std::string& path, std::span<const uint8_t> bytes);
+  // How many atomic writes have been started so far (allocation checks set save frames apart).
+  static unsigned writesStarted();
   // Renames an unreadable file to path + ".corrupt." + a time stamp so that the next save
   // does not destroy it. Returns the new path, or "" when it could not be moved.
   static std::string KeepAside(const std::string& path);

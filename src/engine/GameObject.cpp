@@ -35,6 +35,17 @@ void GameObject::Destroy(GameObject* object) {
 
 GameObject* GameObject::Find(std::string_view objectName) { return Engine::Current().Find(objectName); }
 
+void GameObject::Remember(const void* key, void* found) const {
+  // The same type again replaces its old answer; otherwise the oldest answer makes room.
+  for (Lookup& l : lookups_)
+    if (l.key == key) {
+      l = {key, found, components_.size()};
+      return;
+    }
+  lookups_[nextLookup_] = {key, found, components_.size()};
+  nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % kLookups);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
@@ -45,6 +56,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     e.QueueAwake(raw);
   } else if (activeInHierarchy_) {
     raw->awoken_ = true;
+    e.MarkMayRun(raw);
     raw->Awake();
     if (raw->enabled_ && activeInHierarchy_ && !raw->enabledCalled_) {
       raw->enabledCalled_ = true;
@@ -68,6 +80,8 @@ void GameObject::RefreshActive() {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   if (now) {
+    Engine& e = Engine::Current();
+    for (const auto& c : components_) e.MarkMayRun(c.get());
     transform_.ResetInterpolation();
     EnableComponents();
   } else {
@@ -84,6 +98,7 @@ void GameObject::EnableComponents() {
     if (!activeInHierarchy_) return;  // an earlier hook switched us off again
     if (!c->awoken_) {
       c->awoken_ = true;
+      e.MarkMayRun(c);
       c->Awake();
     }
     if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {

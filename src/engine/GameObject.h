@@ -2,6 +2,8 @@
 // A named thing in a scene: tag, layer, active flag, a Transform and its components.
 // Objects are owned by their scene; everyone else holds plain pointers that stay valid
 // for the scene's life.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,11 +48,19 @@ class GameObject {
     Attach(std::move(c));
     return raw;
   }
+  // The first component that is a T (derived types count), in the order they were added.
+  // Answers are remembered per object, so the lookups made every frame (a collider asking
+  // for its body, a widget for its rectangle) skip the casts.
   template <class T>
   T* GetComponent() const {
+    const void* key = &kTypeKey<T>;
+    for (const Lookup& l : lookups_)
+      if (l.key == key && l.components == components_.size()) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get())) != nullptr) break;
+    Remember(key, const_cast<void*>(static_cast<const void*>(found)));
+    return found;
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -74,8 +84,23 @@ class GameObject {
   void DisableComponents();
   void MarkDestroy();
 
+  // One address per component type, the key of the lookups remembered below.
+  template <class T>
+  static constexpr char kTypeKey = 0;
+  // A remembered GetComponent answer (found may be null); it holds while the object has the
+  // same number of components, as components are only ever added (or freed with the object).
+  struct Lookup {
+    const void* key = nullptr;
+    void* found = nullptr;
+    size_t components = 0;
+  };
+  static constexpr size_t kLookups = 4;
+  void Remember(const void* key, void* found) const;
+
   Transform transform_{this};
   std::vector<std::unique_ptr<Component>> components_;
+  mutable Lookup lookups_[kLookups];
+  mutable uint8_t nextLookup_ = 0;
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

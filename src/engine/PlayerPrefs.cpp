@@ -167,6 +167,13 @@ std::string PlayerPrefs::GetString(const std::string& key, std::string_view defa
   return v != nullptr ? *v : std::string(defaultValue);
 }
 
+bool PlayerPrefs::StringIs(std::string_view key, std::string_view value) {
+  EnsureLoaded();
+  const auto it = values.find(key);
+  const std::string* v = it == values.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return (v != nullptr ? std::string_view(*v) : std::string_view()) == value;
+}
+
 bool PlayerPrefs::HasKey(const std::string& key) {
   EnsureLoaded();
   return values.contains(key);

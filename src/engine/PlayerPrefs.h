@@ -17,6 +17,8 @@ class PlayerPrefs {
   static float GetFloat(const std::string& key, float defaultValue = 0.0f);
   static void SetString(const std::string& key, std::string_view value);
   static std::string GetString(const std::string& key, std::string_view defaultValue = "");
+  // Whether GetString(key) would read exactly `value`, without copying it (per-frame checks).
+  static bool StringIs(std::string_view key, std::string_view value);
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();

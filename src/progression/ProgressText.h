@@ -11,4 +11,6 @@ namespace ProgressText {
 std::string FormatF0(float value);
 // "progress/target", each through FormatF0 (e.g. "0/3855").
 std::string Join(float progress, float target);
+// The same text written over `out`, reusing its storage (no allocation once it has room).
+void JoinInto(std::string& out, float progress, float target);
 }  // namespace ProgressText

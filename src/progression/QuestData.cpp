@@ -30,10 +30,13 @@ void QuestData::InitAndLockProperties() {
 }
 
 void QuestData::BuildProgressString(std::size_t index) {
-  if (conditions_[index] > 0.0f)
-    progressStrings_[index] = ProgressText::Join(progresses_[index], conditions_[index]);
-  else
+  if (conditions_[index] > 0.0f) {
+    // Rebuilt in place: the text keeps its storage from one rebuild to the next.
+    std::string& text = progressStrings_[index] ? *progressStrings_[index] : progressStrings_[index].emplace();
+    ProgressText::JoinInto(text, progresses_[index], conditions_[index]);
+  } else {
     progressStrings_[index].reset();
+  }
 }
 
 void QuestData::AddClearCondition(QuestClearCondition cond, float value) {

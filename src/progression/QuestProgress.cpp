@@ -1,7 +1,10 @@
 #include "progression/QuestProgress.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 
 #include "engine/DateTime.h"
 #include "engine/PlayerPrefs.h"
@@ -14,9 +17,12 @@
 namespace {
 ControlLogic* Logic() { return ControlLogic::instance; }
 
-std::string Today() {
-  const std::string now = DateTime::Now().Date().ToString();
-  return now.substr(0, 10);
+// Today's date as "yyyy-MM-dd", written into `buffer` (asked every frame of a run, so no
+// string is built).
+std::string_view Today(std::array<char, 32>& buffer) {
+  const DateTime now = DateTime::Now();
+  const int n = std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02d", now.Year(), now.Month(), now.Day());
+  return std::string_view(buffer.data(), static_cast<size_t>(std::clamp(n, 0, 10)));
 }
 }  // namespace
 
@@ -34,8 +40,9 @@ void QuestProgress::Refresh() {
   ControlLogic* logic = Logic();
   if (logic == nullptr) return;
   GameRecordManager& records = GameRecordManager::Instance();
-  const std::string today = Today();
-  if (PlayerPrefs::GetString(QUEST_DAY_KEY) != today) {
+  std::array<char, 32> buffer{};
+  const std::string_view today = Today(buffer);
+  if (!PlayerPrefs::StringIs(QUEST_DAY_KEY, today)) {
     records.InitDailyQuest();
     records.SaveRecord();
     PlayerPrefs::SetString(QUEST_DAY_KEY, today);

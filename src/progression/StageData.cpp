@@ -64,10 +64,13 @@ void StageData::InitAndLockProperties() {
 
 void StageData::BuildProgressString(int index) {
   const auto i = static_cast<std::size_t>(index);
-  if (conditions_[i] > 0.0f)
-    progressStrings_[i] = ProgressText::Join(progresses_[i], conditions_[i]);
-  else
+  if (conditions_[i] > 0.0f) {
+    // Rebuilt in place: the text keeps its storage from one rebuild to the next.
+    std::string& text = progressStrings_[i] ? *progressStrings_[i] : progressStrings_[i].emplace();
+    ProgressText::JoinInto(text, progresses_[i], conditions_[i]);
+  } else {
     progressStrings_[i].reset();
+  }
 }
 
 void StageData::MoveFirstDialogIfReached() {

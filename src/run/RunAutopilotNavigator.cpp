@@ -34,7 +34,7 @@ RunAutopilotNavigator::RunAutopilotNavigator(Click click, std::function<uint32_t
   Pause();
 }
 
-bool RunAutopilotNavigator::PressByName(const std::string& name) {
+bool RunAutopilotNavigator::PressByName(std::string_view name) {
   Button* b = Button::FindActiveByName(name);
   return b != nullptr && b->Press();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -12,7 +13,7 @@
 class RunAutopilotNavigator {
  public:
   // Presses the active, interactable button with this name; true when it was pressed.
-  using Click = std::function<bool(const std::string&)>;
+  using Click = std::function<bool(std::string_view)>;
   RunAutopilotNavigator(Click click, std::function<uint32_t()> random);
 
   // One frame away from the track: at most one press (or one touch) after a short pause.
@@ -24,7 +25,7 @@ class RunAutopilotNavigator {
   void SetRunsPerStage(int runs) { runsPerStage_ = runs > 0 ? runs : 1; }
 
   // The default press: the same path as a script's click.
-  static bool PressByName(const std::string& name);
+  static bool PressByName(std::string_view name);
 
  private:
   bool Decide(std::vector<InputEvent>& out);

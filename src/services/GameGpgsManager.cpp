@@ -69,6 +69,7 @@ void GameGpgsManager::ReportScore(int score, std::string_view leaderboardKey) {
   const std::string board = BoardIdForKey(leaderboardKey);
   if (board.empty()) return;
   Games().ReportScore(score, board, [board, score](bool success) {
+    if (!Log::InfoWanted()) return;  // the line is only built when someone reads it
     if (success)
       Log::Info("Report Success " + ServiceSettings::Masked(board) + "- " + std::to_string(score));
     else

@@ -1,4 +1,5 @@
 // The order of a frame, the fixed-step clock and component lifecycle.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,119 @@ TEST_F(FrameLoopTest, InactiveObjectAwakesOnFirstActivation) {
   go->SetActive(false);
   const std::vector<std::string> expected = {"x:Awake", "x:OnEnable", "x:OnDisable"};
   EXPECT_EQ(log_, expected);
+}
+
+// A component switched off before its first frame waits for Start. However it comes back (its
+// object, its parent or its own switch), Start runs once, in that frame, before its first
+// Update; two coming back in the same frame start in the order they were first added.
+TEST_F(FrameLoopTest, AComponentWaitingForStartStartsWhenItComesBack) {
+  struct Case {
+    const char* name;
+    void (*off)(Component*, GameObject* parent);
+    void (*on)(Component*, GameObject* parent);
+  };
+  const Case cases[] = {
+      {"object", [](Component* c, GameObject*) { c->gameObject()->SetActive(false); },
+       [](Component* c, GameObject*) { c->gameObject()->SetActive(true); }},
+      {"parent", [](Component*, GameObject* p) { p->SetActive(false); },
+       [](Component*, GameObject* p) { p->SetActive(true); }},
+      {"switch", [](Component* c, GameObject*) { c->SetEnabled(false); },
+       [](Component* c, GameObject*) { c->SetEnabled(true); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    log_.clear();
+    GameObject* parent = GameObject::Create("p");
+    Component* first = GameObject::Create("first", parent)->AddComponent<Recorder>("first");
+    Component* second = GameObject::Create("second", parent)->AddComponent<Recorder>("second");
+    k.off(first, parent);
+    k.off(second, parent);
+    RunFrames(30);  // long parked while other frames run
+    log_.clear();
+    k.on(second, parent);
+    k.on(first, parent);
+    RunFrames(1);
+    std::vector<std::string> starts;
+    for (const std::string& line : log_)
+      if (line.find(":Start") != std::string::npos || line.find(":Update") != std::string::npos) starts.push_back(line);
+    const std::vector<std::string> expected = {"first:Start", "second:Start", "first:Update", "second:Update"};
+    EXPECT_EQ(starts, expected);
+    RunFrames(2);
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "first:Start"), 1);
+    GameObject::Destroy(parent);
+    RunFrames(1);
+  }
+}
+
+// Passes skip what was found switched off; one switched back on part-way through a pass (here
+// by an Update that runs before it) still gets that pass, as if it had been on all along.
+TEST_F(FrameLoopTest, AComponentSwitchedBackOnMidPassRunsInThatPass) {
+  struct Switcher : public Component {
+    void (*action)(Component*, GameObject*) = nullptr;
+    Component* target = nullptr;
+    GameObject* parent = nullptr;
+    void Update() override {
+      if (action != nullptr) action(target, parent);
+      action = nullptr;
+    }
+  };
+  struct Case {
+    const char* name;
+    void (*off)(Component*, GameObject* parent);
+    void (*on)(Component*, GameObject* parent);
+  };
+  const Case cases[] = {
+      {"object", [](Component* c, GameObject*) { c->gameObject()->SetActive(false); },
+       [](Component* c, GameObject*) { c->gameObject()->SetActive(true); }},
+      {"parent", [](Component*, GameObject* p) { p->SetActive(false); },
+       [](Component*, GameObject* p) { p->SetActive(true); }},
+      {"switch", [](Component* c, GameObject*) { c->SetEnabled(false); },
+       [](Component* c, GameObject*) { c->SetEnabled(true); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+    GameObject* parent = GameObject::Create("p");
+    Component* x = GameObject::Create("x", parent)->AddComponent<Recorder>("x");
+    RunFrames(2);
+    k.off(x, parent);
+    RunFrames(3);  // passes have found it off
+    switcher->action = k.on;
+    switcher->target = x;
+    switcher->parent = parent;
+    log_.clear();
+    RunFrames(1);
+    EXPECT_NE(std::find(log_.begin(), log_.end(), "x:Update"), log_.end());
+    EXPECT_NE(std::find(log_.begin(), log_.end(), "x:LateUpdate"), log_.end());
+    GameObject::Destroy(parent);
+    GameObject::Destroy(switcher->gameObject());
+    RunFrames(1);
+  }
+}
+
+// Scene changes close up the freed slots of the component registry between frames: the passes
+// keep creation order, and a component freed afterwards is really gone from them.
+TEST_F(FrameLoopTest, AfterSceneChangesThePassesKeepCreationOrder) {
+  engine_->RegisterScene(0, "a", [](Scene&) {
+    for (const char* tag : {"s1", "s2", "s3"}) GameObject::Create(tag)->AddComponent<Recorder>(tag);
+  });
+  GameObject* keep = GameObject::Create("keep");
+  keep->AddComponent<Recorder>("keep");
+  engine_->KeepAcrossLoads(keep);
+  for (int i = 0; i < 4; ++i) {
+    engine_->LoadScene(0);
+    RunFrames(2);
+  }
+  GameObject::Create("late")->AddComponent<Recorder>("late");
+  GameObject::Destroy(GameObject::Find("s2"));
+  RunFrames(1);
+  log_.clear();
+  RunFrames(1);
+  std::vector<std::string> updates;
+  for (const std::string& line : log_)
+    if (line.ends_with(":Update")) updates.push_back(line);
+  const std::vector<std::string> expected = {"keep:Update", "s1:Update", "s3:Update", "late:Update"};
+  EXPECT_EQ(updates, expected);
 }
 
 TEST_F(FrameLoopTest, DeactivatingAParentDisablesChildren) {

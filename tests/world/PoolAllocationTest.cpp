@@ -1,56 +1,27 @@
 // A hand-out from the pools never touches the heap: every object exists from the start and
 // naming a letter or potion stays inside the name's own storage. Counted with a replaced
-// global allocator, which the address sanitizer's own allocator does not allow.
-#include <atomic>
+// global allocator (tests/support), which the address sanitizer's own allocator does not allow.
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
 #include "WorldFixture.h"
+#include "support/CountingAllocator.h"
 #include "world/PatternHandler.h"
-
-#if !defined(__SANITIZE_ADDRESS__)
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  return ::operator new(n);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#endif
 
 TEST_F(PoolTest, AHandOutAllocatesNothing) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "allocation counting needs the plain allocator";
 #else
   const int codes[] = {0, 1, 2, 3, 4, 10, 100, 200, 201, 210, 211, 212, 500, 701, 702, 703, 704, 705};
-  const long before = allocations.load();
+  const long before = TestAllocationCount();
   for (int round = 0; round < 1000; ++round) {
     for (int code : codes) pool->GetPool(code);
     pool->GetBonusCoinPool(round % 3);
     pool->GetEnemyNomalFeverPool(round % 3);
   }
-  const long used = allocations.load() - before;
+  const long used = TestAllocationCount() - before;
   int* volatile probe = new int(1);  // the counter does count
   delete probe;
-  EXPECT_EQ(allocations.load() - before, used + 1);
+  EXPECT_EQ(TestAllocationCount() - before, used + 1);
   std::printf("[ pools    ] %d hand-outs, %ld allocations\n", 1000 * 20, used);
   EXPECT_EQ(used, 0);
 #endif
@@ -71,9 +42,9 @@ TEST_F(PoolTest, ARelayAllocatesNothing) {
     }
   };
   relay(200);  // every pool has wrapped and every object has been switched on once
-  const long before = allocations.load();
+  const long before = TestAllocationCount();
   relay(200);
-  const long used = allocations.load() - before;
+  const long used = TestAllocationCount() - before;
   std::printf("[ spawner  ] 200 relays, %ld allocations\n", used);
   EXPECT_EQ(used, 0);
 #endif

@@ -32,6 +32,14 @@ float WavLength(const std::string& file) {
 }
 }  // namespace
 
+HeadlessBackend::HeadlessBackend() { playedClips_.reserve(kPlayedRecord); }
+
+const std::vector<std::string>& HeadlessBackend::played() const {
+  played_.clear();
+  for (int clip : playedClips_) played_.push_back(clips_[static_cast<size_t>(clip)].file);
+  return played_;
+}
+
 double HeadlessBackend::Now() {
   if (started_) ++frames_;
   started_ = true;
@@ -75,8 +83,9 @@ float HeadlessBackend::ClipLength(int clip) {
 int HeadlessBackend::PlayClip(int clip, bool loop, float /*volume*/) {
   if (clip < 0 || clip >= static_cast<int>(clips_.size())) return -1;
   // The record of what played keeps its newest entries only, so long sessions stay flat.
-  if (played_.size() >= kPlayedRecord) played_.erase(played_.begin(), played_.begin() + kPlayedRecord / 2);
-  played_.push_back(clips_[static_cast<size_t>(clip)].file);
+  if (playedClips_.size() >= kPlayedRecord)
+    playedClips_.erase(playedClips_.begin(), playedClips_.begin() + kPlayedRecord / 2);
+  playedClips_.push_back(clip);
   const Voice voice{clip, loop, false, false, Seconds(), 0, 0};
   // Like a mixer's channels, a voice that has finished is used again.
   for (size_t i = 0; i < voices_.size(); ++i) {

@@ -28,9 +28,11 @@ class HeadlessBackend : public Backend {
   size_t textDrawCount() const { return lastTextCount_; }
   // Items of the last frame drawn inside a scroll view's window.
   size_t clippedDrawCount() const { return lastClippedCount_; }
-  // Every clip started, by file name, in order.
-  const std::vector<std::string>& played() const { return played_; }
-  void ClearPlayed() { played_.clear(); }
+  HeadlessBackend();
+  // Every clip started, by file name, in order (named when asked: starting a clip only
+  // notes its number, so playing a sound never allocates).
+  const std::vector<std::string>& played() const;
+  void ClearPlayed() { playedClips_.clear(); }
   const std::string& clipFile(int clip) const { return clips_[static_cast<size_t>(clip)].file; }
 
  private:
@@ -52,7 +54,8 @@ class HeadlessBackend : public Backend {
   std::vector<InputEvent> pending_;
   std::vector<Clip> clips_;
   std::vector<Voice> voices_;
-  std::vector<std::string> played_;
+  std::vector<int> playedClips_;
+  mutable std::vector<std::string> played_;
   int nextTexture_ = 0;
   size_t lastDrawCount_ = 0;
   size_t lastTextCount_ = 0;
