@@ -182,7 +182,7 @@ class StageTwoSessionTest : public SessionTest {
   // The autopilot's hands on the track only: the menus, the revive and the results are this
   // test's to press.
   void HandTheRunToTheAutopilot() {
-    pilot = std::make_unique<RunAutopilot>(7, [](const std::string&) { return false; });
+    pilot = std::make_unique<RunAutopilot>(7, [](std::string_view) { return false; });
     engine_->AddInputSource(pilot.get());
   }
 

@@ -41,9 +41,11 @@ TEST(WebPage, LoadsTapsAndKeepsSavesAcrossReload) {
   const std::string testPage = build + "-test";
   std::string output;
   if (OnPath("em++") && std::system(("test -f '" + build + "/index.html'").c_str()) == 0) {
-    // Its own make, not a job of the `make test` that may have started this test.
-    const std::string link = "env -u MAKEFLAGS -u MAKELEVEL make -s -C '" + src + "' -f web/web.mk test-page WEB_WERROR=ON BUILD_WEB='" + build +
-                             "' TEST_WEB='" + testPage + "'";
+    // Its own make, not a job of the `make test` that may have started this test. It brings
+    // the shipped page up to date as well, with the folder named as `make web` names it, so
+    // that the objects' header dependencies recorded by either build hold for both.
+    const std::string link = "env -u MAKEFLAGS -u MAKELEVEL make -s -j 4 -C '" + src +
+                             "' -f web/web.mk all test-page WEB_WERROR=ON BUILD_WEB=build-web TEST_WEB=build-web-test";
     ASSERT_EQ(RunCommand(link, output), 0) << output;
   }
   // The screenshots stay in the build folder here; `make web-test` writes docs/screens/.
