@@ -306,6 +306,12 @@ void SdlTextureStore::MakeSized(Entry& e) {
   e.sizedHeight = h;
   e.sizedUsed = frame_;
   sizedPixels_ += static_cast<long>(w) * h;
+  // The copy now serves this size and the shrunk copy smaller ones: the full texture was
+  // read only to make it.
+  if (e.fitted != nullptr && FittedIsCurrent(e)) {
+    SDL_DestroyTexture(e.full);
+    e.full = nullptr;
+  }
 }
 
 void SdlTextureStore::FreeSized(Entry& e) {
