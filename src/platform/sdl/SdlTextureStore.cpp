@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 
 #include "engine/Log.h"
@@ -85,7 +86,11 @@ void SdlTextureStore::Open(SDL_Renderer* renderer) {
   Close();
   renderer_ = renderer;
   SDL_RendererInfo info;
-  targets_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  // Sized copies pay off where stretching is done pixel by pixel on every frame; a GPU
+  // (or GL on the CPU) filters a stretched texture as cheaply as a copy, so there they
+  // would only hold memory.
+  sizedCopies_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 &&
+                 std::strcmp(info.name, "software") == 0;
 }
 
 void SdlTextureStore::Close() {
@@ -246,7 +251,7 @@ bool SdlTextureStore::FromFitted(const Entry& e, bool whole, const float (&regio
 // A whole-texture draw that no shrunk copy serves: true and the sized copy when it has
 // this size, else false and the draw counted towards making one.
 bool SdlTextureStore::ChooseSized(int id, Entry& e, float width, float height, Choice& out) {
-  if (!targets_) return false;
+  if (!sizedCopies_) return false;
   const int w = Round(width), h = Round(height);
   if (std::fabs(width - static_cast<float>(w)) >= 1.0f || std::fabs(height - static_cast<float>(h)) >= 1.0f) return false;
   if (e.sized != nullptr && e.sizedWidth == w && e.sizedHeight == h) {

@@ -5,7 +5,8 @@
 // also keeps a copy shrunk once to the window's scale, drawn wherever the quad is not larger
 // than that copy; the copies are made again from the file once a resize has settled. A
 // texture drawn whole at one steady size other than that (a background stretched across
-// the screen) gets a copy of exactly that size, made once by drawing into a texture. It
+// the screen) gets, on the software renderer, a copy of exactly that size, made once by
+// drawing into a texture. It
 // also notes which textures are fully opaque, so those draw without blending. Where a
 // shrunk copy serves, the full-size texture is not kept: it is read from the file again
 // when a draw needs it (a quad larger than the copy, a sized copy to make) and freed once
@@ -80,7 +81,7 @@ class SdlTextureStore {
   std::vector<Entry> entries_;
   std::vector<int> queue_;
   std::vector<int> sizeQueue_;
-  bool targets_ = false;  // the renderer can draw into textures
+  bool sizedCopies_ = false;  // the software renderer, able to draw into textures
   uint64_t frame_ = 0;
   long sizedPixels_ = 0;
   float scaleX_ = 1, scaleY_ = 1;
