@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <cstdio>
 
 #include "engine/Log.h"
 
@@ -187,7 +186,6 @@ bool SdlTextureStore::EnsureFull(Entry& e) {
   SDL_Surface* s = ReadImage(e.file, opaque);
   if (s == nullptr) return false;
   if (s->w == e.width && s->h == e.height) e.full = MakeTexture(renderer_, s);
-  fprintf(stderr, "MEMFULL %llu %s\n", (unsigned long long)frame_, e.file.c_str());
   SDL_FreeSurface(s);
   e.fullUsed = frame_;
   return e.full != nullptr;
