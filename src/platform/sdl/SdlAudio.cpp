@@ -19,6 +19,14 @@ constexpr size_t kOggScan = 65536;     // bytes read at each end of an Ogg file 
 
 int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+// The mixer converts a clip into a buffer sized for the conversion's widest step (several
+// times the final sound for a mono or lower-rate file) and keeps all of it. The chunk owns
+// its buffer through SDL's allocator, so it can give the unused end back.
+void TrimChunk(Mix_Chunk& chunk) {
+  if (chunk.allocated == 0 || chunk.abuf == nullptr || chunk.alen == 0) return;
+  if (void* tight = SDL_realloc(chunk.abuf, chunk.alen); tight != nullptr) chunk.abuf = static_cast<Uint8*>(tight);
+}
+
 // A WAV file's length from its header, for when there is no device to decode into.
 float WavLength(const std::string& file) {
   SDL_AudioSpec audioFormat;
@@ -122,6 +130,7 @@ int SdlAudio::LoadClip(const std::string& file) {
       Log::Warn("cannot decode " + file + ": " + Mix_GetError());
       return -1;
     }
+    TrimChunk(*clip.chunk);
     clip.length = LengthOf(*clip.chunk);
   } else {
     // Silent: the clip still exists for the game, it just never sounds.

@@ -53,6 +53,10 @@ bool SdlBackend::Open(int windowWidth, int windowHeight, std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // The software renderer draws into the window's own surface. Left to choose, SDL on Linux
+  // opens a throwaway OpenGL context to decide how to show that surface, which maps the
+  // whole GL driver (tens of MB, kept for the run) for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     return Fail(std::string("cannot start SDL: ") + SDL_GetError(), error);
   sdlStarted_ = true;

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 
 namespace {
 // A window being dragged to a new size changes scale every frame: wait until it rests
-// before shrinking copies again (the full textures draw meanwhile).
+// before shrinking copies again (the old copies, or the full textures, draw meanwhile).
 constexpr double kSettleSeconds = 0.3;
 // Time a frame may spend re-reading files for new shrunk copies.
 constexpr double kRefreshBudgetSeconds = 0.004;
@@ -21,6 +22,9 @@ constexpr int kSteadyDraws = 4;
 constexpr long kMaxSizedPixels = 12L * 1024 * 1024;
 // A sized copy not drawn for this many frames is freed.
 constexpr uint64_t kSizedUnusedFrames = 600;
+// A full-size texture a shrunk copy could stand in for is freed after this many frames
+// without a draw that needed it.
+constexpr uint64_t kFullUnusedFrames = 600;
 
 // Gives fully transparent pixels the colour of a visible neighbour. Filtering a scaled
 // sprite mixes in the colour of its clear pixels, and exporters leave those black, which
@@ -81,7 +85,11 @@ void SdlTextureStore::Open(SDL_Renderer* renderer) {
   Close();
   renderer_ = renderer;
   SDL_RendererInfo info;
-  targets_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  // Sized copies pay off where stretching is done pixel by pixel on every frame; a GPU
+  // (or GL on the CPU) filters a stretched texture as cheaply as a copy, so there they
+  // would only hold memory.
+  sizedCopies_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 &&
+                 std::strcmp(info.name, "software") == 0;
 }
 
 void SdlTextureStore::Close() {
@@ -111,17 +119,18 @@ TextureInfo SdlTextureStore::Load(const std::string& file) {
   Entry e;
   SDL_Surface* s = ReadImage(file, e.opaque);
   if (s == nullptr) return info;
-  e.full = MakeTexture(renderer_, s);
-  if (e.full == nullptr) {
-    Log::Warn("cannot make a texture of " + file + ": " + SDL_GetError());
-    SDL_FreeSurface(s);
-    return info;
-  }
   e.width = s->w;
   e.height = s->h;
   e.file = file;
   Fit(e, s);
+  // Only a texture the shrunk copy cannot stand in for is made at full size now.
+  if (e.fitted == nullptr) e.full = MakeTexture(renderer_, s);
   SDL_FreeSurface(s);
+  if (e.fitted == nullptr && e.full == nullptr) {
+    Log::Warn("cannot make a texture of " + file + ": " + SDL_GetError());
+    return info;
+  }
+  e.fullUsed = frame_;
   entries_.push_back(std::move(e));
   queue_.reserve(entries_.size());
   sizeQueue_.reserve(entries_.size());
@@ -157,15 +166,29 @@ void SdlTextureStore::Rebuild(Entry& e) {
   bool opaque = true;
   SDL_Surface* s = ReadImage(e.file, opaque);
   if (s == nullptr) {
-    // Keep drawing the full texture; do not ask again at this scale.
-    if (e.fitted != nullptr) SDL_DestroyTexture(e.fitted);
-    e.fitted = nullptr;
+    // Keep drawing what there is; do not ask again at this scale.
     e.fittedScaleX = scaleX_;
     e.fittedScaleY = scaleY_;
     return;
   }
   Fit(e, s);
+  if (e.fitted == nullptr && e.full == nullptr) {
+    e.full = MakeTexture(renderer_, s);
+    e.fullUsed = frame_;
+  }
   SDL_FreeSurface(s);
+}
+
+// Reads the full-size texture from the file again if it is not kept.
+bool SdlTextureStore::EnsureFull(Entry& e) {
+  if (e.full != nullptr) return true;
+  bool opaque = true;
+  SDL_Surface* s = ReadImage(e.file, opaque);
+  if (s == nullptr) return false;
+  if (s->w == e.width && s->h == e.height) e.full = MakeTexture(renderer_, s);
+  SDL_FreeSurface(s);
+  e.fullUsed = frame_;
+  return e.full != nullptr;
 }
 
 bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float srcH, float width, float height,
@@ -176,30 +199,44 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
   // a partly filled bar) is not whole.
   const bool whole = !(srcW > 0 && srcH > 0) || (Round(srcX) == 0 && Round(srcY) == 0 && Round(srcW) == e.width &&
                                                   Round(srcH) == e.height);
-  out.texture = e.full;
+  const float region[4] = {srcX, srcY, srcW, srcH};
   out.src = whole ? SDL_Rect{0, 0, e.width, e.height} : SDL_Rect{Round(srcX), Round(srcY), Round(srcW), Round(srcH)};
   out.width = width;
   out.height = height;
   out.opaque = e.opaque;
-  if (!Shrinks()) return whole ? ChooseSized(id, e, width, height, out) : true;
-  if (!FittedIsCurrent(e)) {
-    if (!e.queued) {
-      e.queued = true;
-      queue_.push_back(id);
-    }
+  const bool current = !Shrinks() || FittedIsCurrent(e);
+  if (Shrinks() && !current && !e.queued) {
+    e.queued = true;
+    queue_.push_back(id);
+  }
+  if (current && e.fitted != nullptr && FromFitted(e, whole, region, width, height, false, out)) return true;
+  if (whole && ChooseSized(id, e, width, height, out)) return true;
+  // While a resize settles, a shrunk copy for the old scale stands in rather than reading
+  // every file at once; the full texture draws where it is at hand.
+  if (e.full == nullptr && !current && e.fitted != nullptr && FromFitted(e, whole, region, width, height, true, out))
+    return true;
+  if (EnsureFull(e)) {
+    e.fullUsed = frame_;
+    out.texture = e.full;
     return true;
   }
-  if (e.fitted == nullptr) return whole ? ChooseSized(id, e, width, height, out) : true;
+  // The file cannot be read again: the shrunk copy, stretched, is all there is.
+  return e.fitted != nullptr && FromFitted(e, whole, region, width, height, true, out);
+}
+
+// The region of the shrunk copy matching the asked region of the full texture. Without
+// `stretch`, false when the quad is larger than that region (the full texture keeps it sharp).
+bool SdlTextureStore::FromFitted(const Entry& e, bool whole, const float (&region)[4], float width, float height,
+                                 bool stretch, Choice& out) const {
   const float fx = static_cast<float>(e.fittedWidth) / static_cast<float>(e.width);
   const float fy = static_cast<float>(e.fittedHeight) / static_cast<float>(e.height);
+  const float srcX = region[0], srcY = region[1], srcW = region[2], srcH = region[3];
   const float x0 = whole ? 0.0f : srcX * fx, y0 = whole ? 0.0f : srcY * fy;
   const float x1 = whole ? static_cast<float>(e.fittedWidth) : (srcX + srcW) * fx;
   const float y1 = whole ? static_cast<float>(e.fittedHeight) : (srcY + srcH) * fy;
-  // Drawn larger than the shrunk copy, the full texture keeps it sharp.
-  if (width > x1 - x0 + kFitSlackPixels || height > y1 - y0 + kFitSlackPixels)
-    return whole ? ChooseSized(id, e, width, height, out) : true;
+  if (!stretch && (width > x1 - x0 + kFitSlackPixels || height > y1 - y0 + kFitSlackPixels)) return false;
   const SDL_Rect src{Round(x0), Round(y0), Round(x1) - Round(x0), Round(y1) - Round(y0)};
-  if (src.w <= 0 || src.h <= 0) return true;
+  if (src.w <= 0 || src.h <= 0) return false;
   out.texture = e.fitted;
   out.src = src;
   // Within a pixel of the copy's size the copy is drawn 1:1, which the software renderer
@@ -209,12 +246,12 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
   return true;
 }
 
-// A whole-texture draw that no shrunk copy serves: from the sized copy when it has this
-// size, else counted towards making one. out already holds the full texture.
+// A whole-texture draw that no shrunk copy serves: true and the sized copy when it has
+// this size, else false and the draw counted towards making one.
 bool SdlTextureStore::ChooseSized(int id, Entry& e, float width, float height, Choice& out) {
-  if (!targets_) return true;
+  if (!sizedCopies_) return false;
   const int w = Round(width), h = Round(height);
-  if (std::fabs(width - static_cast<float>(w)) >= 1.0f || std::fabs(height - static_cast<float>(h)) >= 1.0f) return true;
+  if (std::fabs(width - static_cast<float>(w)) >= 1.0f || std::fabs(height - static_cast<float>(h)) >= 1.0f) return false;
   if (e.sized != nullptr && e.sizedWidth == w && e.sizedHeight == h) {
     e.sizedUsed = frame_;
     out.texture = e.sized;
@@ -236,7 +273,7 @@ bool SdlTextureStore::ChooseSized(int id, Entry& e, float width, float height, C
     e.sizeQueued = true;
     sizeQueue_.push_back(id);
   }
-  return true;
+  return false;
 }
 
 // Draws the full texture into a new one of the wanted size, once, with the filter it would
@@ -244,6 +281,7 @@ bool SdlTextureStore::ChooseSized(int id, Entry& e, float width, float height, C
 // later exactly as the texture would.
 void SdlTextureStore::MakeSized(Entry& e) {
   const int w = e.wantWidth, h = e.wantHeight;
+  if (!EnsureFull(e)) return;
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (t == nullptr) return;
   SDL_Texture* before = SDL_GetRenderTarget(renderer_);
@@ -271,6 +309,12 @@ void SdlTextureStore::MakeSized(Entry& e) {
   e.sizedHeight = h;
   e.sizedUsed = frame_;
   sizedPixels_ += static_cast<long>(w) * h;
+  // The copy now serves this size and the shrunk copy smaller ones: the full texture was
+  // read only to make it.
+  if (e.fitted != nullptr && FittedIsCurrent(e)) {
+    SDL_DestroyTexture(e.full);
+    e.full = nullptr;
+  }
 }
 
 void SdlTextureStore::FreeSized(Entry& e) {
@@ -285,8 +329,13 @@ void SdlTextureStore::DropSized() {
 }
 
 void SdlTextureStore::Refresh(double now) {
-  for (Entry& e : entries_)
+  for (Entry& e : entries_) {
     if (e.sized != nullptr && frame_ - e.sizedUsed > kSizedUnusedFrames) FreeSized(e);
+    if (e.full != nullptr && e.fitted != nullptr && FittedIsCurrent(e) && frame_ - e.fullUsed > kFullUnusedFrames) {
+      SDL_DestroyTexture(e.full);
+      e.full = nullptr;
+    }
+  }
   const Uint64 start = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   auto inBudget = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < kRefreshBudgetSeconds; };

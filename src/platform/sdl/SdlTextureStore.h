@@ -5,8 +5,12 @@
 // also keeps a copy shrunk once to the window's scale, drawn wherever the quad is not larger
 // than that copy; the copies are made again from the file once a resize has settled. A
 // texture drawn whole at one steady size other than that (a background stretched across
-// the screen) gets a copy of exactly that size, made once by drawing into a texture. It
-// also notes which textures are fully opaque, so those draw without blending.
+// the screen) gets, on the software renderer, a copy of exactly that size, made once by
+// drawing into a texture. It
+// also notes which textures are fully opaque, so those draw without blending. Where a
+// shrunk copy serves, the full-size texture is not kept: it is read from the file again
+// when a draw needs it (a quad larger than the copy, a sized copy to make) and freed once
+// no draw has asked for it for a while.
 #include <SDL.h>
 
 #include <cstdint>
@@ -48,7 +52,8 @@ class SdlTextureStore {
 
  private:
   struct Entry {
-    SDL_Texture* full = nullptr;
+    SDL_Texture* full = nullptr;  // null while the shrunk copy serves every draw
+    uint64_t fullUsed = 0;        // frame the full texture was last drawn from
     SDL_Texture* fitted = nullptr;  // shrunk to fittedScaleX/Y, or null
     int width = 0, height = 0, fittedWidth = 0, fittedHeight = 0;
     float fittedScaleX = 0, fittedScaleY = 0;
@@ -65,7 +70,10 @@ class SdlTextureStore {
   bool FittedIsCurrent(const Entry& e) const { return e.fittedScaleX == scaleX_ && e.fittedScaleY == scaleY_; }
   void Fit(Entry& e, SDL_Surface* rgba);
   void Rebuild(Entry& e);
+  bool FromFitted(const Entry& e, bool whole, const float (&region)[4], float width, float height, bool stretch,
+                  Choice& out) const;
   bool ChooseSized(int id, Entry& e, float width, float height, Choice& out);
+  bool EnsureFull(Entry& e);
   void MakeSized(Entry& e);
   void FreeSized(Entry& e);
 
@@ -73,7 +81,7 @@ class SdlTextureStore {
   std::vector<Entry> entries_;
   std::vector<int> queue_;
   std::vector<int> sizeQueue_;
-  bool targets_ = false;  // the renderer can draw into textures
+  bool sizedCopies_ = false;  // the software renderer, able to draw into textures
   uint64_t frame_ = 0;
   long sizedPixels_ = 0;
   float scaleX_ = 1, scaleY_ = 1;
