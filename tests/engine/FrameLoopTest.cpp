@@ -29,6 +29,21 @@ class Recorder : public Component {
   std::string tag_;
 };
 
+// The three ways a component stops running and comes back: its object, its parent, its own switch.
+struct SwitchWay {
+  const char* name;
+  void (*off)(Component*, GameObject* parent);
+  void (*on)(Component*, GameObject* parent);
+};
+const SwitchWay kSwitchWays[] = {
+    {"object", [](Component* c, GameObject*) { c->gameObject()->SetActive(false); },
+     [](Component* c, GameObject*) { c->gameObject()->SetActive(true); }},
+    {"parent", [](Component*, GameObject* p) { p->SetActive(false); },
+     [](Component*, GameObject* p) { p->SetActive(true); }},
+    {"switch", [](Component* c, GameObject*) { c->SetEnabled(false); },
+     [](Component* c, GameObject*) { c->SetEnabled(true); }},
+};
+
 class FrameLoopTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -82,20 +97,7 @@ TEST_F(FrameLoopTest, InactiveObjectAwakesOnFirstActivation) {
 // object, its parent or its own switch), Start runs once, in that frame, before its first
 // Update; two coming back in the same frame start in the order they were first added.
 TEST_F(FrameLoopTest, AComponentWaitingForStartStartsWhenItComesBack) {
-  struct Case {
-    const char* name;
-    void (*off)(Component*, GameObject* parent);
-    void (*on)(Component*, GameObject* parent);
-  };
-  const Case cases[] = {
-      {"object", [](Component* c, GameObject*) { c->gameObject()->SetActive(false); },
-       [](Component* c, GameObject*) { c->gameObject()->SetActive(true); }},
-      {"parent", [](Component*, GameObject* p) { p->SetActive(false); },
-       [](Component*, GameObject* p) { p->SetActive(true); }},
-      {"switch", [](Component* c, GameObject*) { c->SetEnabled(false); },
-       [](Component* c, GameObject*) { c->SetEnabled(true); }},
-  };
-  for (const Case& k : cases) {
+  for (const SwitchWay& k : kSwitchWays) {
     SCOPED_TRACE(k.name);
     log_.clear();
     GameObject* parent = GameObject::Create("p");
@@ -132,20 +134,7 @@ TEST_F(FrameLoopTest, AComponentSwitchedBackOnMidPassRunsInThatPass) {
       action = nullptr;
     }
   };
-  struct Case {
-    const char* name;
-    void (*off)(Component*, GameObject* parent);
-    void (*on)(Component*, GameObject* parent);
-  };
-  const Case cases[] = {
-      {"object", [](Component* c, GameObject*) { c->gameObject()->SetActive(false); },
-       [](Component* c, GameObject*) { c->gameObject()->SetActive(true); }},
-      {"parent", [](Component*, GameObject* p) { p->SetActive(false); },
-       [](Component*, GameObject* p) { p->SetActive(true); }},
-      {"switch", [](Component* c, GameObject*) { c->SetEnabled(false); },
-       [](Component* c, GameObject*) { c->SetEnabled(true); }},
-  };
-  for (const Case& k : cases) {
+  for (const SwitchWay& k : kSwitchWays) {
     SCOPED_TRACE(k.name);
     auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
     GameObject* parent = GameObject::Create("p");
