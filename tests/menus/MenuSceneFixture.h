@@ -52,6 +52,14 @@ class MenuSceneTest : public RunSceneTest {
     Frames(1);
     return ok;
   }
+  // Presses the stage select's start and waits until the run's screen has opened again.
+  bool EnterChosenStage() {
+    if (!Click("stageSelectButton")) return false;
+    if (!FramesUntil([] { return Environment::Instance().currentView == Environment::GameScreen::Ingame; }, 600))
+      return false;
+    Seconds(2);
+    return true;
+  }
   void BackKey() {
     backend_->Push({InputEvent::Type::Back});
     Frames(1);

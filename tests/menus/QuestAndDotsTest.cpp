@@ -86,9 +86,7 @@ class DailyQuestFeedTest : public MenuSceneTest {
 TEST_F(DailyQuestFeedTest, RunsAndUpgradesFeedTheQuestsWhichSurviveARestartButNotANewDay) {
   OpenMenus();
   ASSERT_TRUE(Click("OnClickStageSelectOpen"));
-  ASSERT_TRUE(Click("stageSelectButton"));
-  ASSERT_TRUE(FramesUntil([] { return Environment::Instance().currentView == Environment::GameScreen::Ingame; }, 600));
-  Seconds(2);
+  ASSERT_TRUE(EnterChosenStage());
   StartRun();
   for (int i = 0; i < 3; ++i) logic->IncreaseKillingScore();
   Seconds(1);

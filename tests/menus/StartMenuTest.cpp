@@ -112,9 +112,7 @@ TEST_F(StartMenuTest, TheStartButtonEntersTheRunOnTheChosenStageAndItIsRemembere
   ASSERT_TRUE(Click("OnClickStageSelectOpen"));
   ASSERT_TRUE(Click("rightArrow"));
   SettleScroll();
-  ASSERT_TRUE(Click("stageSelectButton"));
-  ASSERT_TRUE(FramesUntil([] { return Environment::Instance().currentView == Environment::GameScreen::Ingame; }, 600));
-  Seconds(2);  // the transition opens again
+  ASSERT_TRUE(EnterChosenStage());
   EXPECT_EQ(PlayerPrefs::GetString("StageData"), "i-2");
   EXPECT_EQ(Environment::Instance().currentView, Environment::GameScreen::Ingame);
   EXPECT_EQ(ui->currentOpenMenu, Menu::Ingame);
@@ -206,9 +204,7 @@ namespace {
 TEST_F(StartMenuTest, APausedRunGoesHomeToTheMenusAndTheBackKeyQuitsThere) {
   OpenMenus();
   ASSERT_TRUE(Click("OnClickStageSelectOpen"));
-  ASSERT_TRUE(Click("stageSelectButton"));
-  ASSERT_TRUE(FramesUntil([] { return Environment::Instance().currentView == Environment::GameScreen::Ingame; }, 600));
-  Seconds(2);
+  ASSERT_TRUE(EnterChosenStage());
   StartRun();
   BackKey();
   EXPECT_FALSE(engine_->quitRequested()) << "the back key pauses a run";

@@ -4,6 +4,7 @@
 
 #include "engine/JsonWriter.h"
 #include "progression/ProgressionCatalogueJson.h"
+#include "support/TextCount.h"
 #include "ProgressionTestFixture.h"
 
 namespace {
@@ -15,19 +16,13 @@ std::string Dump() {
   return json.Take();
 }
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 TEST_F(ProgressionTest, CatalogueDumpHoldsEveryStageAndDailyQuest) {
   const std::string dump = Dump();
   const std::string stages = dump.substr(0, dump.find("\"dailyQuests\""));
   const std::string quests = dump.substr(stages.size());
   EXPECT_EQ(dump.rfind("{\"stages\":[", 0), 0u) << dump;
-  EXPECT_EQ(Count(stages, "\"index\":"), 5u);
-  EXPECT_EQ(Count(quests, "\"number\":"), 6u);
+  EXPECT_EQ(CountOf(stages, "\"index\":"), 5u);
+  EXPECT_EQ(CountOf(quests, "\"number\":"), 6u);
   for (const char* part :
        {"\"id\":\"i-2\",\"condition\":\"INFINITE\",\"threshold\":3855,\"title\":\"2.대학로\"",
         "\"id\":\"i-5\",\"condition\":\"CHALLENGE\",\"threshold\":1,",

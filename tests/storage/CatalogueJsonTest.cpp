@@ -4,16 +4,9 @@
 
 #include "../engine/DataDirFixture.h"
 #include "engine/JsonWriter.h"
+#include "support/TextCount.h"
 
 using CatalogueJsonTest = DataDirTest;
-
-namespace {
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-}  // namespace
 
 TEST_F(CatalogueJsonTest, WritesItemsPricesAndTexts) {
   JsonWriter json;
@@ -22,8 +15,8 @@ TEST_F(CatalogueJsonTest, WritesItemsPricesAndTexts) {
   json.EndObject();
   const std::string& out = json.str();
 
-  EXPECT_EQ(Count(out, "\"useType\":"), 31u);
-  EXPECT_EQ(Count(out, "\"levelDescriptions\":"), 7u);
+  EXPECT_EQ(CountOf(out, "\"useType\":"), 31u);
+  EXPECT_EQ(CountOf(out, "\"levelDescriptions\":"), 7u);
   EXPECT_NE(out.find(R"({"type":"UPGRADE_HP","useType":"NonConsume","purchaseType":"Coin","name":"HP증가",)"),
             std::string::npos);
   EXPECT_NE(out.find(R"({"type":"IAP_DIA_100","useType":"Consume","purchaseType":"IAP","name":"",)"),
@@ -34,7 +27,7 @@ TEST_F(CatalogueJsonTest, WritesItemsPricesAndTexts) {
   EXPECT_NE(out.find(R"(500,1100,)"), std::string::npos);
   EXPECT_NE(out.find(R"(,104500,105000],"texts":[{"key":"st-select-condi-label","text":"누적 이동 거리\n{0}m 이상 돌파"})"),
             std::string::npos);
-  EXPECT_EQ(Count(out, "{\"key\":"), 58u);
+  EXPECT_EQ(CountOf(out, "{\"key\":"), 58u);
   EXPECT_EQ(out.substr(out.size() - 3), "}]}");
 }
 

@@ -4,15 +4,8 @@
 #include <string>
 
 #include "engine/JsonWriter.h"
+#include "support/TextCount.h"
 #include "world/PatternCatalogueJson.h"
-
-namespace {
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-}  // namespace
 
 TEST(PatternCatalogueJson, WritesEverySetRowByRow) {
   JsonWriter json;
@@ -35,8 +28,8 @@ TEST(PatternCatalogueJson, WritesEverySetRowByRow) {
   }
   // 4 + 3 + 4 + 34 + 34 + 30 + 10 + 10 patterns of nine rows.
   const size_t patterns = 4 + 3 + 4 + 34 + 34 + 30 + 10 + 10;
-  EXPECT_EQ(Count(out, "[["), patterns + 8);  // each set opens "[[[": two "[[" for its first pattern
-  EXPECT_EQ(Count(out, "],["), patterns * 8 + (patterns - 8));
+  EXPECT_EQ(CountOf(out, "[["), patterns + 8);  // each set opens "[[[": two "[[" for its first pattern
+  EXPECT_EQ(CountOf(out, "],["), patterns * 8 + (patterns - 8));
   // The last bonus pattern ends the section.
   EXPECT_EQ(out.substr(out.size() - 5), "]]]}}");
 }
