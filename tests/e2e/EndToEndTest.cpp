@@ -1,8 +1,8 @@
 // The game as a player sees it: the real desktop binary under a virtual X display plays
 // session.txt (intro, home, stage select, a run, the revive offer, the results), saves
 // screenshots on the way, and the check fails on a blank screenshot, on any error line
-// (a text that could not be rasterised, a font that would not load) and on any resource the
-// game asked for and did not find.
+// (a text that could not be rasterised, a font that would not load), on a label whose text does
+// not fit its box and on any resource the game asked for and did not find.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -109,6 +109,7 @@ TEST_F(EndToEnd, ScriptedSessionShowsEveryScreenWithNothingMissing) {
 
   for (const std::string& line : Lines(output)) {
     EXPECT_EQ(line.find("missing resource:"), std::string::npos) << line;
+    EXPECT_EQ(line.find("text overflow:"), std::string::npos) << line;
     EXPECT_NE(line.rfind("error:", 0), 0u) << line;
   }
 
