@@ -89,17 +89,24 @@ TEST_F(IAPManagerTest, ACancelledPurchaseGrantsNothing) {
   }
 }
 
-TEST_F(IAPManagerTest, EveryDeliveryGrantsAgain) {
+// A non-consumable delivered again (a restore, a second delivery) unlocks again but pays its
+// gold and diamonds once; a consumable pays each time.
+TEST_F(IAPManagerTest, ANonConsumableDeliveredAgainPaysOnceAConsumableEachTime) {
   LoadWithServices();
   shop->IAPPurchaseSuccess(IAPManager::package_ads_id);
+  Inventory::Instance().SetItemHave(ItemType::IAP_NOADS_PACKAGE, 0);  // lost, as a reinstall would
   shop->IAPPurchaseSuccess(IAPManager::package_ads_id);
-  EXPECT_EQ(Inventory::Instance().GetCoin(), 20000);
+  shop->IAPPurchaseSuccess(IAPManager::package_ads_id);
+  EXPECT_EQ(Inventory::Instance().GetCoin(), 20000) << "paid again only because ownership was lost";
   EXPECT_EQ(Inventory::Instance().GetDiamond(), 600);
+  EXPECT_EQ(Inventory::Instance().GetItemHave(ItemType::IAP_NOADS_PACKAGE), 1);
   shop->IAPPurchaseSuccess(IAPManager::banner_id);
   shop->IAPPurchaseSuccess(IAPManager::banner_id);
-  // A non-consumable's level counts the deliveries; owning it is a holding of 1.
-  EXPECT_EQ(Inventory::Instance().GetItemLevel(ItemType::IAP_NO_BANNER), 2);
+  EXPECT_EQ(Inventory::Instance().GetItemLevel(ItemType::IAP_NO_BANNER), 1);
   EXPECT_EQ(Inventory::Instance().GetItemHave(ItemType::IAP_NO_BANNER), 1);
+  shop->IAPPurchaseSuccess(IAPManager::dia_100);
+  shop->IAPPurchaseSuccess(IAPManager::dia_100);
+  EXPECT_EQ(Inventory::Instance().GetDiamond(), 800);
 }
 
 TEST_F(IAPManagerTest, UnknownIdsAndTypesGrantAndStartNothing) {
