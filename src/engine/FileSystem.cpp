@@ -36,6 +36,7 @@ bool inUse = false;
 int lockFd = -1;
 std::string lockedDir;
 std::set<std::string> blocked;
+std::set<std::string> failingForTests;
 
 long failAfterBytes = -1;
 unsigned tempCounter = 0;
@@ -148,6 +149,7 @@ std::string WriteTarget(const std::string& path) {
 }
 
 bool WriteFileNow(const std::string& path, std::span<const uint8_t> bytes) {
+  if (failingForTests.contains(path)) return false;
   const std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++tempCounter);
   if (!Step()) return false;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
@@ -339,7 +341,8 @@ bool FileSystem::SetPersistentDataPath(const std::string& dir) {
     inUse = true;
     writable = false;
     outstanding.clear();
-    SaveStatus::Report("folder", "another copy of the game is using the data folder, progress will not be saved: " + dir);
+    SaveStatus::Report("folder", "another copy of the game is using the data folder, progress will not be saved: " + dir,
+                       SaveStatus::Kind::InUse);
     return false;
   }
   RemoveDeadTemporaries(dir);
@@ -461,10 +464,13 @@ void FileSystem::InjectFaultForTests(long n, Fault fault) {
 
 long FileSystem::OperationsForTests() { return operations; }
 
+void FileSystem::FailWritesToForTests(const std::string& path) { failingForTests.insert(path); }
+
 void FileSystem::ResetForTests() {
   InjectFaultForTests(-1, Fault::Fail);
   failAfterBytes = -1;
   staged.clear();
   commitDepth = 0;
   outstanding.clear();
+  failingForTests.clear();
 }

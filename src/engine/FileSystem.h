@@ -67,5 +67,7 @@ class FileSystem {
   enum class Fault { Fail, Kill };
   static void InjectFaultForTests(long n, Fault fault);
   static long OperationsForTests();
+  // Every write of `path` fails from now on, as on a full disk (ResetForTests ends it).
+  static void FailWritesToForTests(const std::string& path);
   static void ResetForTests();
 };

@@ -16,11 +16,14 @@ SaveFile::Outcome TryBackup(const std::string& path, const std::string& store,
   std::vector<uint8_t> bytes;
   const std::string backup = FileSystem::BackupPath(path);
   if (FileSystem::Read(backup, bytes) == FileSystem::ReadResult::Ok && apply(bytes)) {
-    SaveStatus::Report(store, store + (damaged ? " file was damaged" : " file was missing") +
-                                  ", the previous saved state was loaded");
+    SaveStatus::Report(store,
+                       store + (damaged ? " file was damaged" : " file was missing") + ", the previous saved state was loaded",
+                       SaveStatus::Kind::Restored);
     return SaveFile::Outcome::FromBackup;
   }
-  if (damaged) SaveStatus::Report(store, store + " file was damaged and no earlier copy could be read, starting afresh");
+  if (damaged)
+    SaveStatus::Report(store, store + " file was damaged and no earlier copy could be read, starting afresh",
+                       SaveStatus::Kind::Restored);
   return SaveFile::Outcome::Fresh;
 }
 }  // namespace
@@ -51,13 +54,14 @@ SaveFile::Outcome SaveFile::Load(const std::string& path, const std::string& sto
       return TryBackup(path, store, apply, false);
     case FileSystem::ReadResult::Denied:
       FileSystem::BlockWrites(path);
-      SaveStatus::Report(store, "cannot read " + path + " (permission denied); it is left as it is and not saved");
+      SaveStatus::Report(store, "cannot read " + path + " (permission denied); it is left as it is and not saved",
+                         SaveStatus::Kind::CannotRead);
       return Outcome::Denied;
     case FileSystem::ReadResult::Failed:
       break;
   }
   // Not a regular file, too large or a read error: not ours to move or replace.
   FileSystem::BlockWrites(path);
-  SaveStatus::Report(store, "cannot read " + path + "; it is left as it is and not saved");
+  SaveStatus::Report(store, "cannot read " + path + "; it is left as it is and not saved", SaveStatus::Kind::CannotRead);
   return Outcome::Denied;
 }

@@ -8,15 +8,28 @@
 namespace {
 std::set<std::string, std::less<>> failing;
 SaveStatus::Notifier notifier = nullptr;
+// A report made before any screen could show it (at start), shown once one can.
+bool held = false;
+SaveStatus::Kind heldKind = SaveStatus::Kind::SaveFailed;
 }  // namespace
 
-void SaveStatus::SetNotifier(Notifier n) { notifier = n; }
+void SaveStatus::SetNotifier(Notifier n) {
+  notifier = n;
+  if (notifier == nullptr || !held) return;
+  held = false;
+  notifier(heldKind);
+}
 
-bool SaveStatus::Report(std::string_view store, std::string_view message) {
+bool SaveStatus::Report(std::string_view store, std::string_view message, Kind kind) {
   if (failing.contains(store)) return false;
   failing.emplace(store);
   Log::Warn(Printable(message));
-  if (notifier != nullptr) notifier(message);
+  if (notifier != nullptr) {
+    notifier(kind);
+  } else {
+    held = true;
+    heldKind = kind;
+  }
   return true;
 }
 
@@ -48,4 +61,5 @@ std::string SaveStatus::Printable(std::string_view text, size_t limit) {
 
 void SaveStatus::ResetForTests() {
   failing.clear();
+  held = false;
 }

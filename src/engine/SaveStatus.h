@@ -7,13 +7,15 @@
 
 class SaveStatus {
  public:
+  // What the player is told.
+  enum class Kind { SaveFailed, InUse, CannotRead, Restored };
   // The player-facing notice (set by the game's screens; none in bare tests).
-  using Notifier = void (*)(std::string_view message);
+  using Notifier = void (*)(Kind kind);
   static void SetNotifier(Notifier notifier);
 
   // Logs `message` (escaped, long names cut) and tells the player, unless `store` already
   // reported since it last worked. Returns whether it was reported now.
-  static bool Report(std::string_view store, std::string_view message);
+  static bool Report(std::string_view store, std::string_view message, Kind kind = Kind::SaveFailed);
   // The store works again: its next problem is reported again.
   static void Recovered(std::string_view store);
   // Whether `store` has an unrecovered problem.

@@ -1,5 +1,6 @@
 // The menu half of the UI canvas controller: tabs, counters, back key, stage select, the
 // opening gift, settings and the home panels. The shop offers are in GameUIControlShop.cpp.
+#include "ui/SaveNotice.h"
 #include "ui/GameUIControl.h"
 #include "engine/SaveTransaction.h"
 
@@ -61,7 +62,10 @@ std::string Fixed2(float v, const char* suffix) {
 }
 }  // namespace
 
-void GameUIControl::Awake() { instance = this; }
+void GameUIControl::Awake() {
+  instance = this;
+  if (SaveNotice::instance == nullptr) SaveNotice::Create();
+}
 
 GameUIControl::~GameUIControl() {
   if (instance == this) instance = nullptr;
