@@ -27,6 +27,8 @@ struct Options {
   std::string traceFile;
   std::string profileFile;      // frame-time and start-up figures written at exit
   std::string catalogueFile;
+  std::string recordFile;       // write a replay of the session here
+  std::string replayFile;       // play this recorded session back
   std::vector<Screenshot> screenshots;
   std::string ads = "ok";       // advertising stand-in behaviour: ok, slow, fail
   std::string store = "ok";     // store stand-in behaviour: ok, offline
