@@ -9,15 +9,21 @@ bool ReplayPlayer::Load(const std::string& path, const std::string& gameVersion,
     error = "cannot read " + path;
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  Replay replay;
-  if (!ReplayFormat::Parse(text.str(), replay, error)) return false;
-  if (replay.header.version != gameVersion) {
-    error = "it was recorded by uprush " + replay.header.version + " and this is uprush " + gameVersion +
-            ": replay it with the version that recorded it";
-    return false;
+  std::stringstream all;
+  all << in.rdbuf();
+  const std::string text = all.str();
+  // The version first: another version's file may not even read the same way.
+  const std::string own = std::string(ReplayFormat::kMagic) + "\nversion ";
+  if (text.compare(0, own.size(), own) == 0) {
+    const std::string version = text.substr(own.size(), text.find('\n', own.size()) - own.size());
+    if (version != gameVersion) {
+      error = "it was recorded by uprush " + version + " and this is uprush " + gameVersion +
+              ": replay it with the version that recorded it";
+      return false;
+    }
   }
+  Replay replay;
+  if (!ReplayFormat::Parse(text, replay, error)) return false;
   Use(std::move(replay));
   return true;
 }
