@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/FrameStats.h"
+#include "app/FrameTrace.h"
 #include "app/ReplaySession.h"
 #include "app/ScriptPlayer.h"
 #include "engine/DateTime.h"
@@ -172,6 +173,8 @@ int RunGame(const Options& optionsIn, Backend& device) {
       return 2;
     }
   }
+  FrameTrace frameTrace;
+  if (!o.frameTraceFile.empty() && !frameTrace.Open(o.frameTraceFile)) return 2;
   if (!replay.StartRecording(o, seed, clock.start, clock.device, scriptText)) return 2;
 
   Backend& backend = replay.backend();
@@ -189,6 +192,7 @@ int RunGame(const Options& optionsIn, Backend& device) {
   while (!engine.quitRequested() && !replay.finished()) {
     engine.Frame();
     stats.Record(engine);
+    frameTrace.Write(engine);
     TakeScreenshots(o, engine);
     if (script.failed()) {
       std::fprintf(stderr, "uprush: %s: %s\n", o.replayFile.empty() ? o.scriptFile.c_str() : o.replayFile.c_str(),
