@@ -151,6 +151,8 @@ int RunGame(const Options& optionsIn, Backend& backend) {
     }
     engine.SetFixedStepHook(&WriteTraceLine);
   }
+  // Headless, only a screenshot would look at the drawing.
+  engine.SetDrawListWanted(!backend.headless() || !o.screenshots.empty());
   GameSetup::UseServiceStandIns(o.ads, o.store);
   engine.LoadSceneNow(GameSetup::RegisterScenes());
   if (o.autopilot) GameSetup::EnableAutopilot();
