@@ -180,8 +180,15 @@ void EffectController::ShowTouchEffect(Vector2 screenPoint) {
 }
 
 void EffectController::DragEffectShow(Vector2 screenPoint) {
+  if (dragObject == nullptr) return;
+  // A mark on a screen canvas sits on the screen point, which is where the world point shows.
+  if (dragObject->GetComponent<RectTransform>() != nullptr) {
+    Show(dragObject);
+    PlaceAtCanvasPoint(dragObject, screenPoint);
+    return;
+  }
   Camera* cam = Camera::main();
-  if (dragObject == nullptr || cam == nullptr) return;
+  if (cam == nullptr) return;
   Show(dragObject);
   Vector3 p = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
   p.z = 0;

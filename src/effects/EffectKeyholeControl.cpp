@@ -1,5 +1,7 @@
 #include "effects/EffectKeyholeControl.h"
 
+#include <cmath>
+
 #include "audio/AudioSFXManager.h"
 #include "effects/Keyhole.h"
 #include "engine/GameObject.h"
@@ -13,6 +15,9 @@ constexpr float kDarkBeforeSwitch = 1.0f;
 constexpr float kDarkAfterSwitch = 0.5f;
 constexpr float kOpenSettle = 0.5f;
 const Color kBlack{0, 0, 0, 1};
+// The hole's side moves by D x sqrt(2) times the curve: a curve that ends at 1 / sqrt(2) closes
+// the hole exactly when the transition ends and opens it to the full cover over the whole time.
+const float kCurveEnd = 1 / std::sqrt(2.0f);
 
 void KeyholeSound() {
   if (AudioSFXManager::instance != nullptr) AudioSFXManager::instance->PlaySFXstageKeyHole();
@@ -20,7 +25,7 @@ void KeyholeSound() {
 }  // namespace
 
 EffectKeyholeControl::EffectKeyholeControl()
-    : keyhole(&Keyhole::Create), curve(AnimationCurve::EaseInOut(0, 0, 1, 1)) {}
+    : keyhole(&Keyhole::Create), curve(AnimationCurve::EaseInOut(0, 0, 1, kCurveEnd)) {}
 
 void EffectKeyholeControl::Close() {
   ScreenEffects::Keyhole(keyhole, target != nullptr ? &target->transform() : nullptr, kBlack, kKeyholeSeconds, &curve,

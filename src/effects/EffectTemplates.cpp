@@ -10,6 +10,7 @@
 #include "effects/EarnEffectLabel.h"
 #include "effects/EffectAnimationHide.h"
 #include "effects/EffectController.h"
+#include "effects/EffectLandingPoint.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
@@ -29,13 +30,12 @@ constexpr float kLabelFontSize = 40;
 constexpr Vector2 kEarnSize{128, 128};
 constexpr Vector2 kCoinSize{64, 64};
 constexpr Vector2 kTouchSize{128, 128};
-constexpr int kDragSortingOrder = 40;
-constexpr int kEffectCanvasOrder = 5;
+constexpr Vector2 kDragSize{96, 96};
+// Above the run's HUD (5) and the menus (10), so flights and touch marks show on every
+// screen; below the service stand-ins (900 and up) and the screen transitions (1000).
+constexpr int kEffectCanvasOrder = 20;
 constexpr int kTouchMarks = 5;
 constexpr int kCurrencyPieces = 21;
-// Where the top menu shows the coin and diamond counters (from the screen's centre).
-constexpr Vector2 kCoinCounter{-380, 870};
-constexpr Vector2 kDiamondCounter{380, 870};
 constexpr Vector2 kCounterSize{80, 80};
 
 enum Look { Star, Earn, Thunder, Touch, kLookCount };
@@ -161,8 +161,11 @@ GameObject* TouchMark(Transform* parent) {
   return go;
 }
 
+// On the effect canvas like the touch marks: a world sprite would lie under every canvas.
 GameObject* DragMark(Transform* parent) {
-  return WorldSprite("dragObject", "Sprites/Effect/drag", parent, kDragSortingOrder);
+  Image* mark = UiImage("dragObject", "Sprites/Effect/drag", parent, kDragSize);
+  mark->rectTransform()->SetAnchor({0, 0});
+  return mark->gameObject();
 }
 }  // namespace EffectTemplates
 
@@ -179,17 +182,20 @@ void BuildSceneObjects(EffectController& fx) {
   RectTransform* top = UiNode("topmenuParent", root, {0, 0});
   top->StretchToParent();
   fx.topmenuParent = top->gameObject();
+  // The scene puts these on the counters they stand for (EffectLandingPoint::Follow).
   RectTransform* coinTarget = UiNode("coinTargetObject", root, kCounterSize);
-  coinTarget->anchoredPosition = kCoinCounter;
+  coinTarget->gameObject()->AddComponent<EffectLandingPoint>();
   fx.coinTargetObject = coinTarget->gameObject();
+  RectTransform* coinCounter = UiNode("coinCounterTarget", root, kCounterSize);
+  coinCounter->gameObject()->AddComponent<EffectLandingPoint>();
   RectTransform* diamondTarget = UiNode("diamondTarget", root, kCounterSize);
-  diamondTarget->anchoredPosition = kDiamondCounter;
+  diamondTarget->gameObject()->AddComponent<EffectLandingPoint>();
 
   RectTransform* burstNode = UiNode("EarnCoinEffectObject", root, {0, 0});
   auto* burst = burstNode->gameObject()->AddComponent<EarnCurrencyEffect>();
   burst->coinImage = Resources::LoadSprite(EffectController::kCoinPath);
   burst->diaImage = Resources::LoadSprite("UISprite/Icons/crystal");
-  burst->coinLabel = coinTarget->gameObject();
+  burst->coinLabel = coinCounter->gameObject();
   burst->diamondLabel = diamondTarget->gameObject();
   for (int i = 0; i < kCurrencyPieces; ++i) {
     Image* piece = UiImage("piece", EffectController::kCoinPath, &burstNode->transform(), kCoinSize);
@@ -204,7 +210,7 @@ void BuildSceneObjects(EffectController& fx) {
     mark->SetActive(false);
     fx.touchEffectObject.push_back(mark);
   }
-  fx.dragObject = DragMark(nullptr);
+  fx.dragObject = DragMark(root);
   fx.dragObject->SetActive(false);
 }
 }  // namespace EffectTemplates

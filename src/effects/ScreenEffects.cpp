@@ -210,6 +210,14 @@ TileGrid Grid(int rows) {
   return {side, static_cast<int>(std::floor(size.x / side)) + 1};
 }
 
+// Cells are counted from the bottom-left corner whichever corner the tiles grow from, so
+// the grid is the same one both ways (its last column partly off the right edge); the
+// anchored position is the cell's centre from the tile's anchor.
+void PlaceTile(RawImage* tile, const TileGrid& g, int column, int row) {
+  const Vector2 centre{g.side * (static_cast<float>(column) + 0.5f), g.side * (static_cast<float>(row) + 0.5f)};
+  PlaceAt(tile, centre - AnchorOffset(tile));
+}
+
 RawImage* TileTemplate(const RawImage* prefab, Color tint, float side, bool startLeft, bool startBottom) {
   RawImage* tpl = prefab != nullptr ? const_cast<RawImage*>(prefab) : ScreenEffects::CreateImagePrefab();
   ScreenEffects::SetImageColor(tpl, tint);
@@ -242,10 +250,7 @@ void ScreenEffects::AxialTiling(Color colorTint, int numberOfRows, float between
       const int col = fillColumnsFirst ? i : j, row = fillColumnsFirst ? j : i;
       RawImage* tile = Copy(tpl);
       tile->gameObject()->SetActive(false);
-      // Counted from the anchored corner, so the sign follows the start side.
-      const float px = g.side * (static_cast<float>(col) + 0.5f) * (startLeft ? 1.0f : -1.0f);
-      const float py = g.side * (static_cast<float>(row) + 0.5f) * (startBottom ? 1.0f : -1.0f);
-      PlaceAt(tile, {px, py});
+      PlaceTile(tile, g, startLeft ? col : g.columns - 1 - col, startBottom ? row : numberOfRows - 1 - row);
       tiles.push_back(tile);
     }
   runOnInstance->StartCoroutine(TilingSequence(std::move(tiles), betweenTileDelay, runOnInstance));
@@ -260,9 +265,7 @@ void ScreenEffects::DiagonalTiling(Color colorTint, int numberOfRows, float betw
   for (const auto& [x, y] : DiagonallyTileRectangle(g.columns, numberOfRows)) {
     RawImage* tile = Copy(tpl);
     tile->gameObject()->SetActive(false);
-    const float px = g.side * (static_cast<float>(x - 1) + 0.5f) * (startLeft ? 1.0f : -1.0f);
-    const float py = g.side * (static_cast<float>(y - 1) + 0.5f) * (startBottom ? 1.0f : -1.0f);
-    PlaceAt(tile, {px, py});
+    PlaceTile(tile, g, startLeft ? x - 1 : g.columns - x, startBottom ? y - 1 : numberOfRows - y);
     tiles.push_back(tile);
   }
   runOnInstance->StartCoroutine(TilingSequence(std::move(tiles), betweenTileDelay, runOnInstance));

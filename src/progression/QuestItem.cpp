@@ -41,6 +41,7 @@ void QuestItem::SetUpQuest(std::shared_ptr<QuestData> questData, int index) {
   if (questTypeLabel != nullptr) questTypeLabel->text = GetQuestType(q);
   if (rewardValueLabel != nullptr) rewardValueLabel->text = "x" + std::to_string(q.FirstClearReward());
   rewardType = q.QuestRewardType();
+  ShowRewardIcon();
   if (sliderObject != nullptr) {
     sliderObject->maxValue = q.GetClearCondition();
     sliderObject->SetValueWithoutNotify(q.GetCurrentQuestState());
@@ -60,6 +61,18 @@ void QuestItem::SetUpQuest(std::shared_ptr<QuestData> questData, int index) {
     if (earnLabel != nullptr) earnLabel->text = cleared ? "완료" : "진행중";
   }
   if (gameDot != nullptr) gameDot->SetActive(cleared && !taken);
+}
+
+QuestManager* QuestItem::Board() const {
+  for (const Transform* t = transform().parent(); t != nullptr; t = t->parent())
+    if (auto* board = t->gameObject()->GetComponent<QuestManager>()) return board;
+  return nullptr;
+}
+
+void QuestItem::ShowRewardIcon() {
+  if (rewardIcon == nullptr) return;
+  const Sprite* pic = rewardType == Environment::QuestRewardType::Diamond ? diamondRewardSprite : goldRewardSprite;
+  if (pic != nullptr) rewardIcon->sprite = pic;
 }
 
 void QuestItem::ActiveButton() {
@@ -85,5 +98,9 @@ void QuestItem::OnClickEarnReward() {
   else
     QuestManager::StoreTaken(index_);
   if (GameUIControl::instance != nullptr) GameUIControl::instance->UpdateCurrency();
-  SetUpQuest(quest_, index_);
+  QuestManager* board = Board();
+  if (board != nullptr)
+    board->UpdateQuestData();
+  else
+    SetUpQuest(quest_, index_);
 }

@@ -11,7 +11,9 @@ class Button;
 class GameObject;
 class Image;
 class QuestData;
+class QuestManager;
 class Slider;
+class Sprite;
 class Text;
 
 class QuestItem : public Component {
@@ -30,16 +32,22 @@ class QuestItem : public Component {
   Text* earnLabel = nullptr;
   GameObject* gameDot = nullptr;
   Environment::QuestRewardType rewardType = Environment::QuestRewardType::None;
+  // The reward icon's pictures by reward type; set in the scene.
+  const Sprite* goldRewardSprite = nullptr;
+  const Sprite* diamondRewardSprite = nullptr;
 
   void SetUpQuest(std::shared_ptr<QuestData> questData, int index);
   static std::string GetQuestType(const QuestData& data);
   void ActiveButton();
   void DisableButton();
-  // The claim button: pays the reward once, stores the mark and refreshes the row.
+  // The claim button: pays the reward once, stores the mark and refreshes the whole board
+  // (a claim can finish the quest that counts claims on another row).
   void OnClickEarnReward();
   int Index() const { return index_; }
 
  private:
+  void ShowRewardIcon();
+  QuestManager* Board() const;
   std::shared_ptr<QuestData> quest_;
   int index_ = -1;
 };

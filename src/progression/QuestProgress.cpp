@@ -36,6 +36,11 @@ void QuestProgress::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+bool QuestProgress::StoredDayIsToday() {
+  std::array<char, 32> buffer{};
+  return PlayerPrefs::StringIs(QUEST_DAY_KEY, Today(buffer));
+}
+
 void QuestProgress::Refresh() {
   ControlLogic* logic = Logic();
   if (logic == nullptr) return;

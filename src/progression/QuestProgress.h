@@ -26,6 +26,8 @@ class QuestProgress : public Component {
   // into freshly built quests.
   void Refresh();
   void Save();
+  // The stored quest day is today's (so Refresh would start nothing afresh and write nothing).
+  static bool StoredDayIsToday();
 
  private:
   void Add(QuestClearCondition condition, float value);

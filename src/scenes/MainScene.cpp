@@ -6,11 +6,13 @@
 
 #include "effects/EarnCurrencyEffect.h"
 #include "effects/EffectController.h"
+#include "effects/EffectLandingPoint.h"
 #include "effects/EffectTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "entities/EntityTally.h"
@@ -24,8 +26,8 @@
 #include "scenes/MainSceneMenus.h"
 #include "scenes/PlayerEffects.h"
 #include "services/IAPManager.h"
-#include "ui/BannerMargin.h"
 #include "ui/GameUIControl.h"
+#include "ui/IngameHud.h"
 #include "ui/ShopPurchaseButton.h"
 #include "world/FloorControl.h"
 #include "world/MemoryPool.h"
@@ -126,14 +128,17 @@ void BuildPet(GameObject* player) {
   pet->imageRender = sprite;
 }
 
-// Currency flies to the menu's counters, so their landing marks follow the counters below
-// the banner.
-void LandingMarksBelowBanner(EffectController& fx) {
-  auto* margin = fx.coinCanvas->AddComponent<BannerMargin>();
-  margin->Add(fx.coinTargetObject);
+// Flights land on the counters they stand for: a run's coins on its coin counter, granted
+// currency on the top menu's gold and diamond counters.
+void LandingPointsOnCounters(EffectController& fx, const GameUIControl& ui) {
+  auto follow = [](GameObject* point, GameObject* counter) {
+    if (point == nullptr) return;
+    if (auto* landing = point->GetComponent<EffectLandingPoint>()) landing->Follow(counter);
+  };
+  if (ui.ingameHud != nullptr) follow(fx.coinTargetObject, ui.ingameHud->earnCoinUI);
   if (auto* burst = fx.EarnCoinEffectObject->GetComponent<EarnCurrencyEffect>()) {
-    margin->Add(burst->coinLabel);
-    margin->Add(burst->diamondLabel);
+    follow(burst->coinLabel, ui.coinLabel != nullptr ? ui.coinLabel->gameObject() : nullptr);
+    follow(burst->diamondLabel, ui.diamondLabel != nullptr ? ui.diamondLabel->gameObject() : nullptr);
   }
 }
 
@@ -168,11 +173,11 @@ void Build(Scene& /*scene*/) {
   GameObject::Create("MemoryPool")->AddComponent<MemoryPool>();
   auto* effects = GameObject::Create("EffectController")->AddComponent<EffectController>();
   EffectTemplates::BuildSceneObjects(*effects);
-  LandingMarksBelowBanner(*effects);
   logic->canvasUI = GameObject::Create("canvasUI")->AddComponent<GameUIControl>();
   MainSceneMenus::Build(*logic->canvasUI);
   ConnectStore(*logic->canvasUI, *iap);
   MainSceneHud::Build(*logic->canvasUI);
+  LandingPointsOnCounters(*effects, *logic->canvasUI);
 
   // After the player's movement in each fixed step, so the camera and pet follow this step.
   auto* shake = GameObject::Create("cameraShakeControler")->AddComponent<CameraShakeLogic>();

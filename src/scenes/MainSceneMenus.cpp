@@ -122,15 +122,16 @@ void BuildEventPanel(GameUIControl& ui, Transform* root) {
              [&ui] { UiSwitch::Show(ui.openEvetPannel, false); });
 }
 
-void BuildHome(GameUIControl& ui, Transform* content) {
+void BuildHome(GameUIControl& ui, Transform* content, UserActionDotControl& dots) {
   ui.homeMenu = TabPanel(content, "homeMenu");
   Transform* h = T(ui.homeMenu);
   UiFactory::Picture(h, "Logo", Box::At({0, -300}, {860, 430}, {0.5f, 1}), S::Icon("UISprite/Title/logo"))
       ->raycastTarget = false;
   S::Btn(h, "OnClickStageSelectOpen", Box::At({0, 420}, {640, 200}, {0.5f, 0}), "게임 시작", 72,
          [&ui] { ui.OnClickStageSelectOpen(); });
-  S::IconBtn(h, "OnClickShowQuestboard", Box::At({120, 140}, {150, 150}, {0, 0}), "UISprite/Icons/quest",
-             [&ui] { ui.OnClickShowQuestboard(); }, "퀘스트");
+  Button* quest = S::IconBtn(h, "OnClickShowQuestboard", Box::At({120, 140}, {150, 150}, {0, 0}),
+                             "UISprite/Icons/quest", [&ui] { ui.OnClickShowQuestboard(); }, "퀘스트");
+  dots.questBoardDot = S::Dot(&quest->transform(), "questBoardDot");
   S::IconBtn(h, "OnClickTotalLeaderBoard", Box::At({-120, 140}, {150, 150}, {1, 0}), "UISprite/Icons/leaderboard",
              [&ui] { ui.OnClickTotalLeaderBoard(); }, "랭킹");
   ui.openeventButton = S::IconBtn(h, "openeventButton", Box::At({120, -560}, {150, 150}, {0, 1}),
@@ -255,7 +256,7 @@ void Build(GameUIControl& ui) {
   // The tabs' content lies between the top bar and the tab bar, so its top follows the bar.
   margin->AddTopEdge(contentArea);
   Transform* content = T(contentArea);
-  BuildHome(ui, content);
+  BuildHome(ui, content, *dots);
   BuildUpgradeMenu(ui, content, *dots);
   BuildShopMenu(ui, content, *dots);
   BuildSettings(ui, content);

@@ -38,6 +38,8 @@ GameObject* QuestRow(Transform* list, int i) {
   item->sliderLabel = S::Label(r, "sliderLabel", Box::At({330, 50}, {560, 40}, {0, 0}), "", 30, S::kInk);
   item->rewardIcon = UiFactory::Picture(r, "rewardIcon", Box::At({-300, 20}, {70, 70}, {1, 0.5f}),
                                         S::Icon("UISprite/Icons/gold"));
+  item->goldRewardSprite = S::Icon("UISprite/Icons/gold");
+  item->diamondRewardSprite = S::Icon("UISprite/Icons/crystal");
   item->rewardValueLabel = S::Label(r, "rewardValueLabel", Box::At({-300, -40}, {160, 50}, {1, 0.5f}), "", 34,
                                     S::kInk, TextAlign::MiddleCenter, true);
   item->earnBtn = S::Btn(r, "earnBtn" + std::to_string(i), Box::At({-120, 0}, {200, 120}, {1, 0.5f}), "진행중", 40,

@@ -93,6 +93,11 @@ void IAPManager::OnInitialized(StoreController* storeController, StoreExtensionP
   Log::Info("OnInitialized: PASS");
   controller = storeController;
   provider = extensions;
+  // The store answers after the shop was laid out: its prices replace the placeholders now.
+  if (GameUIControl::instance != nullptr)
+    GameUIControl::instance->ShopPriceRefresh();
+  else
+    UpdateIAPCurrency();
 }
 
 void IAPManager::OnInitializeFailed(InitializationFailureReason reason) {

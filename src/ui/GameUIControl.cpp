@@ -92,6 +92,7 @@ void GameUIControl::UpdateCallBack() {
   if (Environment::Instance().currentView != Environment::GameScreen::MenuUI) return;
   ShopRewardAdsTickControl();
   HideIngameUI();
+  StageSelectFollowPanel();
 }
 
 UpgradeMenu* GameUIControl::Upgrades() const {
@@ -322,7 +323,25 @@ bool PanelOpens(const StageData* d, int panel, int last) {
 }  // namespace
 
 void GameUIControl::StageSelectUnlckControl() {
+  StageSelectPanelLines(SelectedPanel());
+  if (UiSwitch::Shown(stageSelectTitleObject)) UiSwitch::SetInt(stageSelectTitleObject, "state", 1);
+}
+
+// A glide takes half a second: the lines change when it begins (an arrow, a release), so a
+// locked stage never shows its start button on the way.
+void GameUIControl::StageSelectFollowPanel() {
+  if (scroll == nullptr || !UiSwitch::Shown(stageSelectPannel)) {
+    followedPanel_ = -1;
+    return;
+  }
   const int p = SelectedPanel();
+  if (!scroll->moving() || p == followedPanel_) return;
+  followedPanel_ = p;
+  StageSelectPanelLines(p);
+}
+
+void GameUIControl::StageSelectPanelLines(int p) {
+  followedPanel_ = p;
   const int last = scroll != nullptr ? scroll->panelCount() - 1 : 0;
   // The arrows hide at both ends of the list, whatever its length.
   UiSwitch::Show(leftArrow, p > 0);
@@ -343,7 +362,6 @@ void GameUIControl::StageSelectUnlckControl() {
   }
   if (currentStageRecordLabel != nullptr)
     currentStageRecordLabel->text = p < last ? Fixed2(GameRecordManager::Instance().GetStageDistance(p), "m") : "";
-  if (UiSwitch::Shown(stageSelectTitleObject)) UiSwitch::SetInt(stageSelectTitleObject, "state", 1);
   if (stageSelectTitleObjectLabel != nullptr && d != nullptr) stageSelectTitleObjectLabel->text = d->StageTitleString();
 }
 

@@ -188,6 +188,8 @@ class GameUIControl : public Component {
   static void DiffuseCurrency(bool diamonds, int icons);
   // The stage panel the stage select shows (zero-based).
   int SelectedPanel() const;
+  // Refreshes every shop entry's price label (also when the store answers).
+  void ShopPriceRefresh();
   UpgradeMenu* Upgrades() const;
 
   // In-run screens (issue 7)
@@ -228,10 +230,13 @@ class GameUIControl : public Component {
   void TabTail(Button* button, GameObject* panel);
   void UpdateCallBack();
   void InitUpgradeSelector();
-  // Refreshes every shop entry's price label.
-  void ShopPriceRefresh();
+  // The stage select's lines for panel p: lock cover, start button, record line, title text.
+  void StageSelectPanelLines(int p);
+  // While the panels glide, the lines follow the panel they head for.
+  void StageSelectFollowPanel();
   Coroutine PackagePresentCorutine();
   // Asks the advertising manager for a rewarded video for this purpose.
   void RequestRewardAd(RewardsAdsType type);
   std::string tickText_;
+  int followedPanel_ = -1;
 };

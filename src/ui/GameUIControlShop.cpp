@@ -60,6 +60,9 @@ void GameUIControl::ShopScrollChange(int pivot) {
 void GameUIControl::ShopPriceRefresh() {
   if (iapManager != nullptr) iapManager->UpdateIAPCurrency();
   if (leadButtonLabel != nullptr) leadButtonLabel->text = ShopPurchaseButton::StorePrice(ItemType::IAP_NOADS_PACKAGE);
+  // A bought package keeps saying so when the store's prices come in.
+  if (packagePrice != nullptr && Inventory::Instance().IsItemHave(ItemType::IAP_NOADS_PACKAGE))
+    packagePrice->text = "구매완료";
 }
 
 // ---------------------------------------------------------------- ad-removal offers
@@ -140,6 +143,8 @@ void GameUIControl::ShowAdsPackage() { UiSwitch::Show(adsPackage, true); }
 
 void GameUIControl::HideBannerSet() {
   UiSwitch::Show(adsItem, false);
+  // The "BEST" picture marks the single offers and goes with them.
+  UiSwitch::Show(nukeEffect, false);
   if (leadButton != nullptr) UiSwitch::Show(leadButton->gameObject(), false);
 }
 

@@ -1,6 +1,9 @@
 #include "ui/UserActionDotControl.h"
 
 #include "engine/GameObject.h"
+#include "progression/QuestData.h"
+#include "progression/QuestProgress.h"
+#include "run/ControlLogic.h"
 #include "run/Environment.h"
 #include "storage/Inventory.h"
 #include "ui/CoolTime.h"
@@ -16,7 +19,7 @@ void UserActionDotControl::Update() {
 
 void UserActionDotControl::InitDots() {
   for (GameObject* d : {bottomShopDot, bottomUpgradeDot, upgradeDot, freeUpgradeDot, leadAdbuttonDot, freeDiaDot,
-                        freeGoldDot})
+                        freeGoldDot, questBoardDot})
     UiSwitch::Show(d, false);
 }
 
@@ -51,4 +54,19 @@ void UserActionDotControl::DotAlertControl() {
   IsShopAlert();
   UiSwitch::Show(bottomShopDot, true);
   UiSwitch::Show(bottomUpgradeDot, IsUpgradeAlert());
+  UiSwitch::Show(questBoardDot, IsQuestAlert());
+}
+
+bool UserActionDotControl::IsQuestAlert() {
+  ControlLogic* logic = ControlLogic::instance;
+  if (logic == nullptr) return false;
+  // A new day has nothing to claim yet; on the stored day, what the file holds is restored
+  // first (which writes nothing), so a reward earned before a restart shows its dot.
+  if (QuestProgress::instance != nullptr) {
+    if (!QuestProgress::StoredDayIsToday()) return false;
+    QuestProgress::instance->Refresh();
+  }
+  for (const auto& q : logic->dailyQuest)
+    if (q != nullptr && q->IsQuestCleared() && !q->IsEarnQuestReward()) return true;
+  return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The red dots on menu buttons that say something can be done: a free reward whose cool time
-// is over, an affordable upgrade, the ad-removal offer. Switched every frame in the menus.
+// is over, an affordable upgrade, the ad-removal offer, a quest reward ready to claim.
+// Switched every frame in the menus.
 #include <string>
 
 #include "engine/Component.h"
@@ -16,6 +17,8 @@ class UserActionDotControl : public Component {
   GameObject* leadAdbuttonDot = nullptr;
   GameObject* freeDiaDot = nullptr;
   GameObject* freeGoldDot = nullptr;
+  // On the home screen's quest board button.
+  GameObject* questBoardDot = nullptr;
 
   void Start() override { InitDots(); }
   void Update() override;
@@ -23,6 +26,8 @@ class UserActionDotControl : public Component {
   static bool IsAvaiableCoolTime(const std::string& key);
   static bool IsAvailableUpgrade();
   bool IsUpgradeAlert();
+  // A daily quest is done and its reward not yet taken.
+  static bool IsQuestAlert();
   void IsShopAlert();
   void DotAlertControl();
 };

@@ -2,11 +2,17 @@
 // session.txt (intro, home, stage select, a run, the revive offer, the results), saves
 // screenshots on the way, and the check fails on a blank screenshot, on any error line
 // (a text that could not be rasterised, a font that would not load) and on any resource the
-// game asked for and did not find.
+// game asked for and did not find. SDL's disk audio driver records the mixed sound of the
+// session, and the check fails on any sample at full scale (a crack in the speaker) and on a
+// second of silence once the music has begun.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +22,11 @@
 namespace {
 const std::string kHere = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/'));
 constexpr float kSessionSeconds = 52.0f;
+// The disk audio driver's format: signed 16-bit little-endian stereo at 44.1 kHz.
+constexpr size_t kMixFrameRate = 44100;
+constexpr size_t kMixChannels = 2;
+constexpr double kMusicFromSeconds = 2.0;  // the home screen's music has begun by then
+constexpr double kSilentDb = -40.0;        // a second this quiet has no music in it
 
 struct Shot {
   const char* name;
@@ -39,6 +50,32 @@ std::string ReadFile(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// What the recorded mix holds: samples at full scale and the seconds without music.
+struct MixStats {
+  size_t seconds = 0, fullScale = 0;
+  std::vector<size_t> silentSeconds;
+};
+
+MixStats MeasureMix(const std::string& raw) {
+  MixStats m;
+  const size_t count = raw.size() / 2;
+  const size_t perSecond = kMixFrameRate * kMixChannels;
+  m.seconds = count / perSecond;
+  double sum = 0;
+  for (size_t i = 0; i < count; ++i) {
+    int16_t s = 0;
+    std::memcpy(&s, raw.data() + 2 * i, 2);
+    m.fullScale += s == INT16_MAX || s == INT16_MIN;
+    sum += static_cast<double>(s) * s;
+    if ((i + 1) % perSecond != 0) continue;
+    const double db = 20 * std::log10(std::max(1.0, std::sqrt(sum / perSecond)) / 32768.0);
+    const size_t second = i / perSecond;
+    if (static_cast<double>(second) >= kMusicFromSeconds && db < kSilentDb) m.silentSeconds.push_back(second);
+    sum = 0;
+  }
+  return m;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -79,7 +116,7 @@ class EndToEnd : public ::testing::Test {
   // sanitizer build the X and GL libraries keep allocations to the end, so leak reports are off
   // for this child (the unit tests check our own leaks); any other sanitizer error still fails.
   int RunSession() {
-    std::string cmd = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 150 xvfb-run -a -s \"-screen 0 "
+    std::string cmd = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + dir_ + "/mix.raw ASAN_OPTIONS=detect_leaks=0 timeout 150 xvfb-run -a -s \"-screen 0 "
                       "1280x1024x24\" " +
                       std::string(UPRUSH_BINARY) + " --seed 1 --window 540x960 --data-dir " + dir_ + "/data --script " +
                       kHere + "/session.txt --seconds " + std::to_string(kSessionSeconds) + " --trace " + dir_ +
@@ -110,7 +147,13 @@ TEST_F(EndToEnd, ScriptedSessionShowsEveryScreenWithNothingMissing) {
   for (const std::string& line : Lines(output)) {
     EXPECT_EQ(line.find("missing resource:"), std::string::npos) << line;
     EXPECT_NE(line.rfind("error:", 0), 0u) << line;
+    EXPECT_EQ(line.find("sound mix:"), std::string::npos) << line;  // the mixer saturated
   }
+
+  const MixStats mix = MeasureMix(ReadFile(dir_ + "/mix.raw"));
+  EXPECT_GT(mix.seconds, static_cast<size_t>(kSessionSeconds * 0.8f)) << "the session's sound was not recorded";
+  EXPECT_EQ(mix.fullScale, 0u) << "samples at full scale in the recorded mix";
+  for (const size_t second : mix.silentSeconds) ADD_FAILURE() << "no music in second " << second << " of the mix";
 
   const std::vector<std::string> trace = Lines(ReadFile(dir_ + "/trace.jsonl"));
   for (const Shot& s : kShots) {

@@ -164,7 +164,7 @@ TEST_F(EffectRingsTest, AGrantedPieceFliesToItsCounterAndArrivesWithItsSoundAndB
   ASSERT_TRUE(FramesUntil([&] { return !piece->activeSelf(); }, 600));
   EXPECT_EQ(PlayedCount("AudioAssets/SFX/collect_coin_earn"), 1);
   EXPECT_EQ(fx->earnEffectIndex, 1);
-  const Vector2 target = fx->coinTargetObject->GetComponent<RectTransform>()->CanvasCenter();
+  const Vector2 target = burst->coinLabel->GetComponent<RectTransform>()->CanvasCenter();
   EXPECT_LT(Vector2::Distance(piece->GetComponent<RectTransform>()->CanvasCenter(), target),
             EarnCurrencyControl::kArriveDistance);
 }

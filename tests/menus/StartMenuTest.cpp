@@ -64,8 +64,11 @@ TEST_F(StartMenuTest, StartPressedWhileTheListGlidesToALockedStageStartsNothing)
   ASSERT_TRUE(Click("rightArrow"));
   Frames(1);
   ASSERT_TRUE(ui->scroll->moving());
-  // The start button still shows while stage 2's panel slides in.
-  ASSERT_TRUE(Click("stageSelectButton"));
+  // The locked stage's lines show as soon as its panel starts sliding in; a start that still
+  // arrives (a press already on its way) is refused.
+  EXPECT_FALSE(Shown(ui->stageSelectButton));
+  EXPECT_FALSE(Click("stageSelectButton"));
+  ui->OnGameStart();
   Frames(120);
   EXPECT_EQ(Environment::Instance().currentView, Environment::GameScreen::MenuUI);
   EXPECT_EQ(PlayerPrefs::GetString("StageData"), "") << "no stage was chosen";

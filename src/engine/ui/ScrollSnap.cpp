@@ -26,7 +26,8 @@ float ScrollSnap::Width() const {
 
 void ScrollSnap::Start() {
   Layout();
-  SetScreenImmediate(startingScreen);
+  // A change asked for before the first frame (an arrow pressed as the view opens) goes on.
+  if (!moving_ && !dragging_) SetScreenImmediate(startingScreen);
 }
 
 void ScrollSnap::Layout() {

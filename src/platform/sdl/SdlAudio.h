@@ -1,16 +1,24 @@
 #pragma once
-// Sound through SDL2_mixer: clips are decoded once into chunks, each play is a voice on
-// a mixer channel. The device opens on first use; without one every call is a no-op.
-// Voice ids stay valid after their channel is given to another sound (they just stop
-// reporting as playing).
+// Sound through SDL2_mixer. Effects are decoded into chunks the first time they play, each
+// play a voice on a mixer channel, at most two copies of one clip starting together; music
+// (any clip long enough to be a track) is streamed from its file and repeats seamlessly,
+// so it is never decoded whole and never restarts with a gap. The voices play with
+// headroom and a limiter lifts and holds the final mix under full scale. The device opens
+// on first use; without one every call is a no-op. Voice ids stay valid after their channel
+// is given to another sound (they just stop reporting as playing).
 #include <SDL_mixer.h>
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/EffectThrottle.h"
+#include "platform/sdl/MixLimiter.h"
+
 class SdlAudio {
  public:
-  SdlAudio() = default;
+  SdlAudio();
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -29,13 +37,20 @@ class SdlAudio {
  private:
   enum class State { Closed, Open, Failed };
   struct Clip {
-    Mix_Chunk* chunk = nullptr;
+    std::string file;
     float length = 0;
+    bool streamed = false;         // a music track: played from the file, never decoded whole
+    Mix_Chunk* chunk = nullptr;    // an effect's sound, decoded at its first play
+    Mix_Music* music = nullptr;    // a track's stream, opened at its first play
+    EffectThrottle throttle;
   };
   bool EnsureOpen();
-  float LengthOf(const Mix_Chunk& chunk) const;
+  bool Decode(Clip& clip);
+  int PlayStream(Clip& clip, float volume);
+  int NextVoice(int channel);
   int ChannelOf(int voice) const;  // -1 once the voice is over and its channel reused
   int FreeChannel();
+  static void PostMix(void* self, Uint8* stream, int bytes);
 
   State state_ = State::Closed;
   int frequency_ = 0, outputChannels_ = 0;
@@ -44,4 +59,7 @@ class SdlAudio {
   std::vector<Clip> clips_;
   std::vector<int> channelVoice_;  // the voice id last started on each channel
   int nextSerial_ = 1;
+  bool streamPaused_ = false;
+  MixLimiter limiter_;
+  std::atomic<uint64_t> clippedSamples_{0};  // samples the mixer itself saturated
 };

@@ -159,3 +159,69 @@ TEST_F(ScreenEffectsTest, ATransitionOnAnInactiveComponentIsRefusedAndBlocksNoth
   EXPECT_FALSE(ScreenEffects::effectActive);
 }
 }  // namespace
+
+namespace {
+// The keyhole copy on the overlay canvas while a transition runs.
+const ::Keyhole* RunningKeyhole() {
+  if (ScreenEffects::targetCanvas == nullptr) return nullptr;
+  for (Transform* c : ScreenEffects::targetCanvas->transform().children())
+    if (const auto* k = c->gameObject()->GetComponent<::Keyhole>()) return k;
+  return nullptr;
+}
+
+float HoleSide() {
+  const ::Keyhole* k = RunningKeyhole();
+  return k != nullptr ? k->centre->rectTransform()->sizeDelta.x : -1;
+}
+
+TEST_F(ScreenEffectsTest, TheHoleClosesExactlyAtHalfASecondAndOpensOverTheNextHalf) {
+  LoadMainScene();
+  Keyhole()->KeyHoleEnter();  // aimed at the screen's centre: D = 1920
+  const float start = Time::time();
+  float lastOpenAt = 0;
+  while (Time::time() - start < 0.6f) {
+    Frames(1);
+    const float t = Time::time() - start;
+    if (HoleSide() > 0 && t < 0.5f) lastOpenAt = t;
+  }
+  EXPECT_GT(lastOpenAt, 0.47f) << "the hole is still open one frame before half a second";
+  EXPECT_EQ(HoleSide(), 0) << "closed at half a second";
+  // The open begins at 1.5 s and reaches the full side only at its end.
+  while (Time::time() - start < 1.5f + 0.45f) Frames(1);
+  EXPECT_GT(HoleSide(), 1000.0f);
+  EXPECT_LT(HoleSide(), 1920.0f) << "still opening at 0.45 s of the open";
+}
+
+TEST_F(ScreenEffectsTest, TilingFromTheRightLaysTheSameGridStartingWithTheRightmostColumn) {
+  LoadMainScene();
+  auto centres = [](bool startLeft) {
+    std::vector<Vector2> out;
+    for (Transform* c : ScreenEffects::targetCanvas->transform().children()) {
+      const auto* rt = c->gameObject()->GetComponent<RectTransform>();
+      if (c->gameObject()->activeSelf() && rt != nullptr) out.push_back(rt->CanvasCenter());
+    }
+    (void)startLeft;
+    return out;
+  };
+  ScreenEffects::AxialTiling({0, 0, 0, 1}, 8, 0, logic, true, false, true);
+  Frames(1);
+  const std::vector<Vector2> fromRight = centres(false);
+  ASSERT_EQ(fromRight.size(), 40u);
+  // Columns first, from the right: the first tile is the partly hidden fifth column, bottom row.
+  EXPECT_NEAR(fromRight[0].x, 240 * 4.5f, 0.01f);
+  EXPECT_NEAR(fromRight[0].y, 120, 0.01f);
+  EXPECT_NEAR(fromRight[8].x, 240 * 3.5f, 0.01f) << "then the fourth column";
+  ScreenEffects::AxialTiling({0, 0, 0, 1}, 8, 0, logic, true, true, true);
+  Frames(1);
+  std::vector<Vector2> fromLeft = centres(true);
+  ASSERT_EQ(fromLeft.size(), 40u);
+  auto byPlace = [](const Vector2& a, const Vector2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+  std::vector<Vector2> right = fromRight;
+  std::sort(right.begin(), right.end(), byPlace);
+  std::sort(fromLeft.begin(), fromLeft.end(), byPlace);
+  for (size_t i = 0; i < right.size(); ++i) {
+    EXPECT_NEAR(right[i].x, fromLeft[i].x, 0.01f) << i;
+    EXPECT_NEAR(right[i].y, fromLeft[i].y, 0.01f) << i;
+  }
+}
+}  // namespace
