@@ -450,7 +450,7 @@ var UprushWebLibrary = {
     W.place(x, y, angle, flips);
     ctx.scale(1 / W.scaleX, 1 / W.scaleY);
     W.setFont(px, bold);
-    var lines = W.wrap(str, px, bold, Math.round(bw));
+    var lines = W.wrap(str, px, bold, 0);  // the label broke its lines already
     var skip = px * W.LINE_SKIP;
     var step = skip * (lineSpacing > 0 ? Math.min(lineSpacing, 10) : 1);
     var blockH = step * (lines.length - 1) + skip;
