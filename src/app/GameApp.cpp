@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/FrameStats.h"
+#include "app/FrameTrace.h"
 #include "app/ScriptPlayer.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
@@ -151,8 +152,10 @@ int RunGame(const Options& optionsIn, Backend& backend) {
     }
     engine.SetFixedStepHook(&WriteTraceLine);
   }
-  // Headless, only a screenshot would look at the drawing.
-  engine.SetDrawListWanted(!backend.headless() || !o.screenshots.empty());
+  FrameTrace frameTrace;
+  if (!o.frameTraceFile.empty() && !frameTrace.Open(o.frameTraceFile)) return 2;
+  // Headless, only a screenshot or the frame trace looks at the drawing.
+  engine.SetDrawListWanted(!backend.headless() || !o.screenshots.empty() || !o.frameTraceFile.empty());
   GameSetup::UseServiceStandIns(o.ads, o.store);
   engine.LoadSceneNow(GameSetup::RegisterScenes());
   if (o.autopilot) GameSetup::EnableAutopilot();
@@ -162,6 +165,7 @@ int RunGame(const Options& optionsIn, Backend& backend) {
   while (!engine.quitRequested()) {
     engine.Frame();
     stats.Record(engine);
+    frameTrace.Write(engine);
     TakeScreenshots(o, engine);
     if (script.failed()) {
       std::fprintf(stderr, "uprush: %s: %s\n", o.scriptFile.c_str(), script.failure().c_str());

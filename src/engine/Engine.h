@@ -20,6 +20,7 @@ class Scene;
 class SpriteRenderer;
 class Canvas;
 class Camera;
+class Transform;
 
 // Extra sources of input besides the device (the script player, the autopilot).
 class InputSource {
@@ -149,6 +150,7 @@ class Engine {
 
   void ReadInput();
   void FixedStep();
+  void EachInterpolated(void (Transform::*sample)());
   void RunPendingStarts();
   void EachComponent(void (Component::*hook)(), HookBits& bits);
   void EndOfFrame();
