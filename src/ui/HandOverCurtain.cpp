@@ -1,0 +1,65 @@
+#include "ui/HandOverCurtain.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "ui/LoadingIntroScene.h"
+
+namespace {
+// The last message shows for at least 0.6 s before the main scene may take over.
+constexpr int kLastMessage = 5;
+constexpr float kCloseSeconds = 0.45f;
+constexpr float kOpenSeconds = 0.6f;
+// The main scene's first frames are slow (its art loads): the curtain moves at most this much
+// time a frame, so it still takes a score of frames to lift instead of two or three.
+constexpr float kLongestFrame = 1.0f / 40;
+}  // namespace
+
+void HandOverCurtain::Start() {
+  introScene_ = SceneManager::activeSceneIndex();
+  SetDarkness(0);
+}
+
+void HandOverCurtain::Update() {
+  const float dt = std::min(Time::unscaledDeltaTime(), kLongestFrame);
+  if (phase_ == Phase::Closing && SceneManager::activeSceneIndex() != introScene_) {
+    // The main scene has taken over: lift the curtain from wherever it got to.
+    phase_ = Phase::Opening;
+    openFrom_ = Darkness();
+    elapsed_ = 0;
+    // This frame is the main scene's first: it is drawn under the curtain as it stands.
+    return;
+  }
+  switch (phase_) {
+    case Phase::Waiting:
+      if (intro == nullptr || intro->flag != kLastMessage) break;
+      // From here on the curtain outlives the intro, and no longer looks at it.
+      intro = nullptr;
+      SceneManager::DontDestroyOnLoad(gameObject());
+      phase_ = Phase::Closing;
+      break;
+    case Phase::Closing:
+      elapsed_ += dt;
+      SetDarkness(std::min(1.0f, elapsed_ / kCloseSeconds));
+      break;
+    case Phase::Opening: {
+      elapsed_ += dt;
+      const float u = std::min(1.0f, elapsed_ / kOpenSeconds);
+      // Slow at first, while the home screen settles, then away.
+      SetDarkness(openFrom_ * (1 - u * u));
+      if (u >= 1) GameObject::Destroy(gameObject());
+      break;
+    }
+  }
+}
+
+float HandOverCurtain::Darkness() const { return curtain != nullptr ? curtain->color.a : 0.0f; }
+
+void HandOverCurtain::SetDarkness(float a) {
+  if (curtain == nullptr) return;
+  curtain->color.a = a;
+  curtain->gameObject()->SetActive(a > 0);
+}
