@@ -13,9 +13,9 @@ namespace {
 constexpr int kLastMessage = 5;
 constexpr float kCloseSeconds = 0.45f;
 constexpr float kOpenSeconds = 0.6f;
-// The main scene's first frames are slow (its art loads): the curtain moves at most this much
-// time a frame, so it still takes a score of frames to lift instead of two or three.
-constexpr float kLongestFrame = 1.0f / 40;
+// The main scene's first frames are slow (its art loads), and so is a busy machine: the
+// curtain moves at most this much time a frame, so it always takes a dozen frames or more.
+constexpr float kLongestFrame = 1.0f / 30;
 }  // namespace
 
 void HandOverCurtain::Start() {
@@ -37,6 +37,7 @@ void HandOverCurtain::Update() {
     case Phase::Waiting:
       if (intro == nullptr || intro->flag != kLastMessage) break;
       // From here on the curtain outlives the intro, and no longer looks at it.
+      load_ = intro->operation;
       intro = nullptr;
       SceneManager::DontDestroyOnLoad(gameObject());
       phase_ = Phase::Closing;
@@ -46,6 +47,7 @@ void HandOverCurtain::Update() {
       SetDarkness(std::min(1.0f, elapsed_ / kCloseSeconds));
       break;
     case Phase::Opening: {
+      load_ = nullptr;
       elapsed_ += dt;
       const float u = std::min(1.0f, elapsed_ / kOpenSeconds);
       // Slow at first, while the home screen settles, then away.
@@ -54,6 +56,12 @@ void HandOverCurtain::Update() {
       break;
     }
   }
+}
+
+void HandOverCurtain::LateUpdate() {
+  if (phase_ != Phase::Closing || load_ == nullptr || load_->isDone) return;
+  activationAsked_ |= load_->allowSceneActivation;
+  if (activationAsked_) load_->allowSceneActivation = Darkness() >= 1;
 }
 
 float HandOverCurtain::Darkness() const { return curtain != nullptr ? curtain->color.a : 0.0f; }
