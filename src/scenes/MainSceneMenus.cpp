@@ -134,6 +134,8 @@ void BuildHome(GameUIControl& ui, Transform* content, UserActionDotControl& dots
   dots.questBoardDot = S::Dot(&quest->transform(), "questBoardDot");
   S::IconBtn(h, "OnClickTotalLeaderBoard", Box::At({-120, 140}, {150, 150}, {1, 0}), "UISprite/Icons/leaderboard",
              [&ui] { ui.OnClickTotalLeaderBoard(); }, "랭킹");
+  S::IconBtn(h, "OnClickShowAchievements", Box::At({-120, 360}, {150, 150}, {1, 0}), "UISprite/Icons/unlock",
+             [&ui] { ui.OnClickShowAchievements(); }, "업적");
   ui.openeventButton = S::IconBtn(h, "openeventButton", Box::At({120, -560}, {150, 150}, {0, 1}),
                                   "UISprite/Icons/gift", [&ui] { ui.OnClickOpenEventPannel(); }, "이벤트")
                            ->gameObject();
