@@ -28,6 +28,14 @@ var UprushWebLibrary = {
     colors: null,
     lastFont: '',
     audio: null,
+    mix: null,             // the limiter every voice plays into
+    // The mix as on the desktop: voices with headroom, a limiter that holds the peaks under
+    // full scale, tracks repeating seamlessly, at most two copies of an effect in 50 ms.
+    EFFECT_GAIN: 0.45,     // with the limiter's own make-up (about +3.4 dB) as on the desktop
+    MUSIC_GAIN: 0.52,
+    TRACK_SECONDS: 4,      // a clip longer than this is a music track
+    BURST_COPIES: 2,
+    BURST_MS: 50,
     unlocked: false,       // a gesture has asked for sound
     gestured: false,
     clips: [],
@@ -47,7 +55,16 @@ var UprushWebLibrary = {
       W.canvas = Module['canvas'] || document.getElementById('canvas');
       W.ctx = W.canvas.getContext('2d', { alpha: false });
       var AC = window.AudioContext || window.webkitAudioContext;
-      if (AC) W.audio = new AC();
+      if (AC) {
+        W.audio = new AC();
+        W.mix = W.audio.createDynamicsCompressor();
+        W.mix.threshold.value = -6;
+        W.mix.knee.value = 0;
+        W.mix.ratio.value = 20;
+        W.mix.attack.value = 0.002;
+        W.mix.release.value = 0.25;
+        W.mix.connect(W.audio.destination);
+      }
       W.listen();
     },
 
@@ -433,7 +450,7 @@ var UprushWebLibrary = {
     W.place(x, y, angle, flips);
     ctx.scale(1 / W.scaleX, 1 / W.scaleY);
     W.setFont(px, bold);
-    var lines = W.wrap(str, px, bold, Math.round(bw));
+    var lines = W.wrap(str, px, bold, 0);  // the label broke its lines already
     var skip = px * W.LINE_SKIP;
     var step = skip * (lineSpacing > 0 ? Math.min(lineSpacing, 10) : 1);
     var blockH = step * (lines.length - 1) + skip;
@@ -477,7 +494,7 @@ var UprushWebLibrary = {
     var name = UTF8ToString(file), bytes;
     try { bytes = FS.readFile(name); } catch (e) { return -1; }
     var id = W.clips.length;
-    var clip = { buffer: null, length: W.soundLength(bytes) };
+    var clip = { buffer: null, length: W.soundLength(bytes), starts: [] };
     W.clips.push(clip);
     if (W.audio) {
       // The copy: decodeAudioData takes the buffer over.
@@ -500,12 +517,21 @@ var UprushWebLibrary = {
   uprush_web_play: function (clip, loop, volume) {
     var W = UprushWeb, c = W.clips[clip];
     if (!c || !W.audio) return -1;
+    // A track loops on its own buffer, without the gap of starting it again; to the game it
+    // just goes on playing.
+    var track = c.length > W.TRACK_SECONDS, now = performance.now();
+    if (!loop && !track) {
+      if (c.starts.length >= W.BURST_COPIES && now - c.starts[0] < W.BURST_MS) return -1;
+      c.starts.push(now);
+      if (c.starts.length > W.BURST_COPIES) c.starts.shift();
+    }
     var v = {
-      clip: clip, loop: !!loop, gain: W.audio.createGain(), source: null, offset: 0,
-      startedAt: performance.now(), paused: false, wanted: true, length: c.length
+      clip: clip, loop: !!loop || track, gain: W.audio.createGain(), source: null, offset: 0,
+      startedAt: now, paused: false, wanted: true, length: c.length,
+      level: track ? W.MUSIC_GAIN : W.EFFECT_GAIN
     };
-    v.gain.gain.value = volume;
-    v.gain.connect(W.audio.destination);
+    v.gain.gain.value = volume * v.level;
+    v.gain.connect(W.mix);
     // A one-shot sound asked for before the first touch is skipped rather than all of them
     // playing at once when sound is allowed.
     if (loop || W.audio.state === 'running') W.voiceStart(v);
@@ -552,7 +578,7 @@ var UprushWebLibrary = {
 
   uprush_web_volume: function (voice, volume) {
     var v = UprushWeb.voices[voice];
-    if (v) v.gain.gain.value = volume;
+    if (v) v.gain.gain.value = volume * v.level;
   },
   uprush_web_volume__deps: ['$UprushWeb'],
 

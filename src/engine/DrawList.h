@@ -22,12 +22,19 @@ struct DrawCommand {
   float angle = 0;
   Color color;
   bool flipX = false, flipY = false;
-  // Text: drawn inside the box centred at (x, y) of size (w, h).
+  // Text: drawn inside the box centred at (x, y) of size (w, h), already broken into lines:
+  // backends break lines only at '\n'.
   std::string_view text;
   float fontSize = 0;
   TextAlign align = TextAlign::MiddleCenter;
   bool bold = false;
   float lineSpacing = 1.0f;
+  // Drawn beneath the glyphs: a border outlineWidth pixels wide, and a copy moved by
+  // (shadowX, shadowY) pixels (y down); none when the width or the colour's alpha is 0.
+  float outlineWidth = 0;
+  Color outlineColor;
+  float shadowX = 0, shadowY = 0;
+  Color shadowColor{0, 0, 0, 0};
   // Drawn only inside clip (draw-list pixels) when clipped: the window of a scroll view
   // the item sits in. Set by the list from its current clip, not by whoever adds the item.
   bool clipped = false;

@@ -33,9 +33,10 @@ GameObject* QuestRow(Transform* list, int i) {
                                   TextAlign::MiddleCenter, true);
   item->questTitleLabel = S::Label(r, "questTitleLabel", Box::At({360, -44}, {420, 60}, {0, 1}), "", 38, S::kInk,
                                    TextAlign::MiddleLeft, true);
-  item->sliderObject = UiFactory::Bar(r, "sliderObject", Box::At({330, 50}, {560, 40}, {0, 0}),
+  // The bar stops short of the reward's count, which may read "x1000".
+  item->sliderObject = UiFactory::Bar(r, "sliderObject", Box::At({290, 50}, {480, 40}, {0, 0}),
                                       Color::Hex(0xd9cfe6), Color::Hex(0x8bd450));
-  item->sliderLabel = S::Label(r, "sliderLabel", Box::At({330, 50}, {560, 40}, {0, 0}), "", 30, S::kInk);
+  item->sliderLabel = S::Label(r, "sliderLabel", Box::At({290, 50}, {480, 40}, {0, 0}), "", 30, S::kInk);
   item->rewardIcon = UiFactory::Picture(r, "rewardIcon", Box::At({-300, 20}, {70, 70}, {1, 0.5f}),
                                         S::Icon("UISprite/Icons/gold"));
   item->goldRewardSprite = S::Icon("UISprite/Icons/gold");

@@ -1,10 +1,10 @@
 // The game as a player sees it: the real desktop binary under a virtual X display plays
 // session.txt (intro, home, stage select, a run, the revive offer, the results), saves
 // screenshots on the way, and the check fails on a blank screenshot, on any error line
-// (a text that could not be rasterised, a font that would not load) and on any resource the
-// game asked for and did not find. SDL's disk audio driver records the mixed sound of the
-// session, and the check fails on any sample at full scale (a crack in the speaker) and on a
-// second of silence once the music has begun.
+// (a text that could not be rasterised, a font that would not load), on a label whose text does
+// not fit its box and on any resource the game asked for and did not find. SDL's disk audio
+// driver records the mixed sound of the session, and the check fails on any sample at full
+// scale (a crack in the speaker) and on a second of silence once the music has begun.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,6 +146,7 @@ TEST_F(EndToEnd, ScriptedSessionShowsEveryScreenWithNothingMissing) {
 
   for (const std::string& line : Lines(output)) {
     EXPECT_EQ(line.find("missing resource:"), std::string::npos) << line;
+    EXPECT_EQ(line.find("text overflow:"), std::string::npos) << line;
     EXPECT_NE(line.rfind("error:", 0), 0u) << line;
     EXPECT_EQ(line.find("sound mix:"), std::string::npos) << line;  // the mixer saturated
   }

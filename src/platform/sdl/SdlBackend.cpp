@@ -266,7 +266,7 @@ void SdlBackend::DrawText(const DrawCommand& c, const Letterbox& box) {
   key.text = c.text;
   key.pixelSize = std::max(1, static_cast<int>(std::lround(c.fontSize * box.scaleY)));
   key.bold = c.bold;
-  key.wrapWidth = std::max(0, static_cast<int>(std::lround(c.w * box.scaleX)));
+  key.wrapWidth = 0;  // the label broke its lines already
   key.align = static_cast<SdlTextCache::LineAlign>(ColumnOf(c.align));
   const float spacing = c.lineSpacing > 0 ? std::min(c.lineSpacing, kMaxLineSpacing) : 1.0f;
   key.lineSpacingPercent = std::max(1, static_cast<int>(std::lround(spacing * 100.0f)));

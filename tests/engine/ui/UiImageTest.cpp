@@ -185,7 +185,7 @@ TEST_F(UiImageTest, RawImageDrawsItsUvWindow) {
 }
 
 TEST_F(UiImageTest, TextEmitsATextCommandPointingAtItsOwnString) {
-  Text* label = UiFactory::Label(root(), "label", Box::At({0, 100}, {400, 80}), "안녕\n세계", 30,
+  Text* label = UiFactory::Label(root(), "label", Box::At({0, 100}, {400, 90}), "안녕\n세계", 30,
                                  TextAlign::UpperLeft, Color(0, 0, 0, 1));
   label->bold = true;
   label->lineSpacing = 1.5f;
@@ -194,7 +194,7 @@ TEST_F(UiImageTest, TextEmitsATextCommandPointingAtItsOwnString) {
   const DrawCommand& c = engine_->lastFrame().commands()[0];
   EXPECT_EQ(c.kind, DrawCommand::Kind::Text);
   EXPECT_EQ(c.text, "안녕\n세계");
-  EXPECT_EQ(c.text.data(), label->text.data());
+  EXPECT_EQ(c.text.data(), label->shownText().data()) << "the label's own laid-out copy";
   EXPECT_FLOAT_EQ(c.y, kReferenceHeight - 1060);
   EXPECT_FLOAT_EQ(c.w, 400);
   EXPECT_FLOAT_EQ(c.fontSize, 30);
