@@ -36,6 +36,8 @@ const char* UsageText() {
          "  --frames N              stop after N frames\n"
          "  --dump FILE             write the final state as JSON\n"
          "  --trace FILE            write one JSON line per fixed step\n"
+         "  --frame-trace FILE      write one JSON line per presented frame: frame, time, alpha\n"
+         "                          and the drawn (interpolated) player and camera positions\n"
          "  --profile FILE          write frame times, start-up times and peak memory as JSON\n"
          "  --screenshot T FILE     save a PNG of the frame at time T (window only; repeatable)\n"
          "  --dump-catalogue FILE   write the game's catalogues as JSON and exit\n"
@@ -92,6 +94,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       if (!need(i, a, out.dumpFile)) return false;
     } else if (a == "--trace") {
       if (!need(i, a, out.traceFile)) return false;
+    } else if (a == "--frame-trace") {
+      if (!need(i, a, out.frameTraceFile)) return false;
     } else if (a == "--profile") {
       if (!need(i, a, out.profileFile)) return false;
     } else if (a == "--dump-catalogue") {

@@ -25,6 +25,7 @@ struct Options {
   std::optional<uint64_t> frames;
   std::string dumpFile;
   std::string traceFile;
+  std::string frameTraceFile;   // one line per presented frame: what was drawn where
   std::string profileFile;      // frame-time and start-up figures written at exit
   std::string catalogueFile;
   std::vector<Screenshot> screenshots;

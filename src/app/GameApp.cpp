@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/FrameStats.h"
+#include "app/FrameTrace.h"
 #include "app/ScriptPlayer.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
@@ -151,6 +152,8 @@ int RunGame(const Options& optionsIn, Backend& backend) {
     }
     engine.SetFixedStepHook(&WriteTraceLine);
   }
+  FrameTrace frameTrace;
+  if (!o.frameTraceFile.empty() && !frameTrace.Open(o.frameTraceFile)) return 2;
   GameSetup::UseServiceStandIns(o.ads, o.store);
   engine.LoadSceneNow(GameSetup::RegisterScenes());
   if (o.autopilot) GameSetup::EnableAutopilot();
@@ -160,6 +163,7 @@ int RunGame(const Options& optionsIn, Backend& backend) {
   while (!engine.quitRequested()) {
     engine.Frame();
     stats.Record(engine);
+    frameTrace.Write(engine);
     TakeScreenshots(o, engine);
     if (script.failed()) {
       std::fprintf(stderr, "uprush: %s: %s\n", o.scriptFile.c_str(), script.failure().c_str());

@@ -272,10 +272,15 @@ void Engine::FixedStep() {
   coroutines_.ResumeFixed(stepCount_);
   inFixed_ = false;
   // Positions after this step, for smooth drawing between steps.
-  if (mainCamera != nullptr) mainCamera->transform().RecordFixedStep();
-  for (SpriteRenderer* s : sprites_)
-    if (s->transform().interpolate && s->gameObject()->activeInHierarchy()) s->transform().RecordFixedStep();
+  EachInterpolated(&Transform::RecordFixedStep);
   if (fixedHook_) fixedHook_();
+}
+
+// The camera and whatever else is drawn between steps; nothing else is sampled.
+void Engine::EachInterpolated(void (Transform::*sample)()) {
+  if (mainCamera != nullptr) (mainCamera->transform().*sample)();
+  for (SpriteRenderer* s : sprites_)
+    if (s->transform().interpolate && s->gameObject()->activeInHierarchy()) (s->transform().*sample)();
 }
 
 float Engine::interpolationAlpha() const {
@@ -335,6 +340,8 @@ void Engine::Frame() {
   RunPendingStarts();
   profile_.input = Lap(mark);
   profile_.fixedSteps = 0;
+  // Where things stand before the steps: what moved since the last step moved outside them.
+  if (fixedTime_ + kFixedDeltaTime <= frameTime_ + kStepSlack) EachInterpolated(&Transform::MarkStepStart);
   while (fixedTime_ + kFixedDeltaTime <= frameTime_ + kStepSlack) {
     fixedTime_ += kFixedDeltaTime;
     ++stepCount_;

@@ -20,6 +20,7 @@ class Scene;
 class SpriteRenderer;
 class Canvas;
 class Camera;
+class Transform;
 
 // Extra sources of input besides the device (the script player, the autopilot).
 class InputSource {
@@ -130,6 +131,7 @@ class Engine {
  private:
   void ReadInput();
   void FixedStep();
+  void EachInterpolated(void (Transform::*sample)());
   void RunPendingStarts();
   void EachComponent(void (Component::*hook)());
   void EndOfFrame();

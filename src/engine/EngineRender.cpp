@@ -28,14 +28,7 @@ void EmitSprite(DrawList& out, const SpriteRenderer& s, const Camera& cam, float
   if (sp == nullptr || s.color.a <= 0) return;
   const float ppu = cam.pixelsPerUnit();
   const Transform& t = s.transform();
-  Vector3 pos = t.position();
-  // Drawn between the last two fixed steps when it (or its parent) moves in steps.
-  for (const Transform* p = &t; p != nullptr; p = p->parent()) {
-    if (p->interpolate) {
-      pos = pos + (p->InterpolatedPosition(alpha) - p->position());
-      break;
-    }
-  }
+  const Vector3 pos = t.DrawnPosition(alpha);
   const Vector3 camPos = cam.transform().InterpolatedPosition(alpha);
   const Vector3 scale = t.lossyScale();
   const Vector2 size = s.drawSize.x > 0 ? s.drawSize : sp->worldSize();

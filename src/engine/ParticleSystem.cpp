@@ -22,7 +22,7 @@ void ParticleSystem::Awake() {
     p.renderer->sortingOrder = settings.sortingOrder;
     // A world-space particle is drawn where it is, not dragged along with a parent that
     // is drawn between fixed steps.
-    go->transform().interpolate = settings.worldSpace;
+    go->transform().drawnWhereItIs = settings.worldSpace;
     go->SetActive(false);
   }
 }
@@ -75,7 +75,6 @@ void ParticleSystem::Spawn(Particle& p) {
   p.renderer->transform().localRotation = Between(0, 360) * (s.maxSpin != 0 ? 1.0f : 0.0f);
   p.renderer->gameObject()->SetActive(true);
   Place(p, 0);
-  if (s.worldSpace) p.renderer->transform().ResetInterpolation();
 }
 
 void ParticleSystem::Update() {

@@ -118,22 +118,42 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {local.x, local.y, world.z - position().z};
 }
 
-void Transform::ResetInterpolation() { hasSteps_ = false; }
+void Transform::ResetInterpolation() {
+  hasSteps_ = false;
+  hasStepStart_ = false;
+}
+
+void Transform::MarkStepStart() {
+  stepStart_ = position();
+  hasStepStart_ = true;
+}
 
 void Transform::RecordFixedStep() {
   const Vector3 now = position();
-  if (!hasSteps_ || Vector3::Distance(now, currentStep_) > kTeleportDistance) {
-    previousStep_ = now;
-  } else {
-    previousStep_ = currentStep_;
-  }
+  // Switched on (or placed) during the step, or moved too far in it: no motion to draw.
+  const bool moved = hasSteps_ && hasStepStart_ && Vector3::Distance(now, stepStart_) <= kTeleportDistance;
+  previousStep_ = moved ? stepStart_ : now;
   currentStep_ = now;
+  // A second step in the same frame starts where this one ended.
+  stepStart_ = now;
+  hasStepStart_ = true;
   hasSteps_ = true;
 }
 
 Vector3 Transform::InterpolatedPosition(float alpha) const {
   const Vector3 now = position();
-  // Moved outside the fixed steps (or never stepped): draw where it is.
-  if (!hasSteps_ || !(now == currentStep_)) return now;
-  return Vector3::Lerp(previousStep_, currentStep_, alpha);
+  if (!hasSteps_) return now;
+  // Whatever moved it since the last step (a drag, a tween) applies to both samples.
+  const Vector3 since = now - currentStep_;
+  if (Vector3::Distance(now, currentStep_) > kTeleportDistance) return now;
+  return Vector3::Lerp(previousStep_, currentStep_, alpha) + since;
+}
+
+Vector3 Transform::DrawnPosition(float alpha) const {
+  const Vector3 now = position();
+  for (const Transform* p = this; p != nullptr; p = p->parent_) {
+    if (p->drawnWhereItIs) return now;
+    if (p->interpolate) return now + (p->InterpolatedPosition(alpha) - p->position());
+  }
+  return now;
 }

@@ -39,11 +39,20 @@ class Transform {
   Vector3 InverseTransformPoint(Vector3 world) const;
   void Translate(Vector3 delta) { localPosition += delta; }
 
-  // Drawing smoothness: transforms moved in fixed steps are drawn between the last two
-  // steps' positions. The engine records the positions; game code never reads them.
+  // Drawing smoothness: motion made inside fixed steps is drawn between the position at the
+  // start and at the end of the last step; motion made between steps (a drag in Update, a
+  // tween) shifts both samples, so it shows at once and never bends the in-step motion.
+  // The engine records the samples; game code never reads them.
   bool interpolate = false;
+  // Drawn exactly where it is, even under a parent that is drawn between steps (particles
+  // that keep still in the world while their emitter runs).
+  bool drawnWhereItIs = false;
   void ResetInterpolation();
   Vector3 InterpolatedPosition(float alpha) const;
+  // Where the object is drawn: between steps when it or a parent moves in fixed steps.
+  Vector3 DrawnPosition(float alpha) const;
+  // Called by the engine before the fixed steps of a frame, then after each step.
+  void MarkStepStart();
   void RecordFixedStep();
 
  private:
@@ -55,5 +64,7 @@ class Transform {
   std::vector<Transform*> children_;
   Vector3 previousStep_{0, 0, 0};
   Vector3 currentStep_{0, 0, 0};
+  Vector3 stepStart_{0, 0, 0};
   bool hasSteps_ = false;
+  bool hasStepStart_ = false;
 };

@@ -14,6 +14,8 @@
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "platform/store/LocalStoreService.h"
 #include "progression/ProgressionCatalogueJson.h"
+#include "engine/GameObject.h"
+#include "run/ControlLogic.h"
 #include "run/RunAutopilot.h"
 #include "run/Environment.h"
 #include "scenes/IntroScene.h"
@@ -51,6 +53,11 @@ void WriteDumpSections(JsonWriter& json) {
 }
 
 void WriteTraceRun(JsonWriter& json) { StateDump::WriteRun(json); }
+
+const Transform* PlayerTransform() {
+  const ControlLogic* logic = ControlLogic::instance;
+  return logic != nullptr && logic->player != nullptr ? &logic->player->transform() : nullptr;
+}
 
 void WriteCatalogue(JsonWriter& json) {
   WriteStorageCatalogue(json);

@@ -4,6 +4,7 @@
 #include <string>
 
 class JsonWriter;
+class Transform;
 
 namespace GameSetup {
 // Registers every scene builder and template; returns the index of the first scene.
@@ -12,6 +13,8 @@ int RegisterScenes();
 void WriteDumpSections(JsonWriter& json);
 // Writes the "run" object of one trace line.
 void WriteTraceRun(JsonWriter& json);
+// The runner of the loaded main scene, or null (the intro, between scenes).
+const Transform* PlayerTransform();
 // Writes the catalogues into the open object.
 void WriteCatalogue(JsonWriter& json);
 // Turns on the self-steering player.

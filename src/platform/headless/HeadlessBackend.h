@@ -1,6 +1,7 @@
 #pragma once
 // The backend for tests, bots and benchmarks: no window and no sound, frames of exactly
-// 1/60 s, and a record of what would have been drawn and played.
+// 1/60 s (or of another fixed rate a test asks for), and a record of what would have been
+// drawn and played.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class HeadlessBackend : public Backend {
   // Tests push device events here as a person would produce them.
   void Push(const InputEvent& e) { pending_.push_back(e); }
   uint64_t frames() const { return frames_; }
+  // Frames per second of the clock, before the first frame (a 120 Hz screen, a slow phone).
+  void SetFrameRate(double fps) { fps_ = fps > 0 ? fps : 60.0; }
   size_t lastDrawCount() const { return lastDrawCount_; }
   size_t textDrawCount() const { return lastTextCount_; }
   // Items of the last frame drawn inside a scroll view's window.
@@ -48,7 +51,8 @@ class HeadlessBackend : public Backend {
     double pausedFor;
     double pausedAt;
   };
-  double Seconds() const { return static_cast<double>(frames_) / 60.0; }
+  double Seconds() const { return static_cast<double>(frames_) / fps_; }
+  double fps_ = 60.0;
   uint64_t frames_ = 0;
   bool started_ = false;
   std::vector<InputEvent> pending_;
