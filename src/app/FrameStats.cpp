@@ -15,6 +15,10 @@
 namespace {
 // Room for an hour of frames at 60 a second, so recording never allocates.
 constexpr size_t kReservedFrames = 60 * 60 * 60;
+// A wait between presented frames longer than this shows as a hitch; the report lists at
+// most this many of them.
+constexpr double kHitchMs = 50.0;
+constexpr size_t kMaxGaps = 256;
 
 // Milliseconds since the process began (static start-up runs before main).
 const auto processStart = std::chrono::steady_clock::now();
@@ -27,12 +31,28 @@ FrameStats::FrameStats(bool enabled) : enabled_(enabled), startMs_(SinceStartMs(
   if (!enabled_) return;
   update_.reserve(kReservedFrames);
   draw_.reserve(kReservedFrames);
+  gaps_.reserve(kMaxGaps);
+}
+
+void FrameStats::NoteGap(double ms, const Engine& engine) {
+  longestGapMs_ = std::max(longestGapMs_, ms);
+  if (ms <= kHitchMs || gaps_.size() >= kMaxGaps) return;
+  const Scene* scene = engine.activeScene();
+  gaps_.push_back({static_cast<float>(ms), engine.time(), scene != nullptr ? scene->buildIndex() : -1});
 }
 
 void FrameStats::Record(const Engine& engine) {
   if (!enabled_) return;
   const FrameProfile& p = engine.profile();
-  if (firstFrameMs_ < 0) firstFrameMs_ = loopStart_ = SinceStartMs();
+  const double now = SinceStartMs();
+  if (firstFrameMs_ < 0) {
+    firstFrameMs_ = loopStart_ = now;
+    // The same clock as CLOCK_MONOTONIC, so a script can time from the moment it started us.
+    firstFrameClockMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+  if (lastFrameMs_ >= 0) NoteGap(now - lastFrameMs_, engine);
+  lastFrameMs_ = now;
   const Scene* scene = engine.activeScene();
   if (homeMs_ < 0 && scene != nullptr && scene->buildIndex() == Environment::MAIN_SCENE_NUMBER) {
     homeMs_ = SinceStartMs();
@@ -74,6 +94,17 @@ bool FrameStats::Write(const std::string& path, const Engine& engine) const {
   json.Key("firstFrameMs").Float(static_cast<float>(firstFrameMs_));
   json.Key("homeScreenMs").Float(static_cast<float>(homeMs_));
   json.Key("homeScreenGameSeconds").Float(static_cast<float>(homeGameSeconds_));
+  json.Key("firstFrameClockMs").Double(firstFrameClockMs_);
+  json.Key("longestFrameGapMs").Float(static_cast<float>(longestGapMs_));
+  json.Key("frameGapsOver50Ms").BeginArray();
+  for (const Gap& g : gaps_) {
+    json.BeginObject();
+    json.Key("ms").Float(g.ms);
+    json.Key("gameSeconds").Float(g.gameSeconds);
+    json.Key("scene").Int(g.scene);
+    json.EndObject();
+  }
+  json.EndArray();
   json.EndObject();
   std::ofstream out(path, std::ios::binary);
   out << json.Take() << '\n';

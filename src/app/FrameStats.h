@@ -1,7 +1,8 @@
 #pragma once
 // The --profile report: each frame's update and drawing time from the engine's frame profile,
-// the cold start to the intro's first frame and to the home screen, the pace of simulation and
-// the peak memory, written as JSON when the game ends.
+// the cold start to the intro's first frame and to the home screen, the longest wait between
+// two presented frames (and each wait over a hitch's length), the pace of simulation and the
+// peak memory, written as JSON when the game ends.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +21,16 @@ class FrameStats {
   static double Mean(const std::vector<float>& v);
   static double Percentile(std::vector<float> v, double p);
 
+  // A wait between two presented frames longer than a hitch: when it ended and where.
+  struct Gap {
+    float ms = 0, gameSeconds = 0;
+    int scene = -1;
+  };
+  void NoteGap(double ms, const Engine& engine);
+
   bool enabled_;
+  std::vector<Gap> gaps_;
+  double lastFrameMs_ = -1, longestGapMs_ = 0, firstFrameClockMs_ = 0;
   std::vector<float> update_, draw_;  // microseconds a frame
   double startMs_ = 0, firstFrameMs_ = -1, homeMs_ = -1, homeGameSeconds_ = -1, loopStart_ = 0;
 };

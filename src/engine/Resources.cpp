@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -89,6 +91,25 @@ const AudioClip* Resources::LoadAudio(std::string_view path) {
   const AudioClip* out = clip.get();
   s.clips.emplace(std::string(path), std::move(clip));
   return out;
+}
+
+int Resources::Preload(std::string_view path) {
+  if (Engine::Current().backend().headless()) return 0;
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(store().root) / fs::path(path);
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return LoadSprite(path) != nullptr ? 1 : 0;
+  // Sorted, so the pictures are asked for in the same order on every start.
+  std::vector<std::string> pictures;
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error) || it->path().extension() != ".png") continue;
+    fs::path relative = it->path().lexically_relative(store().root);
+    pictures.push_back(relative.replace_extension().generic_string());
+  }
+  std::sort(pictures.begin(), pictures.end());
+  int asked = 0;
+  for (const std::string& p : pictures) asked += LoadSprite(p) != nullptr ? 1 : 0;
+  return asked;
 }
 
 void Resources::RegisterTemplate(std::string_view path, TemplateFactory factory) {

@@ -38,6 +38,11 @@ class Resources {
   static const Sprite* LoadSprite(std::string_view path);
   static const AudioClip* LoadAudio(std::string_view path);
   static bool Exists(std::string_view path);  // any file for this path, without loading
+  // Asks for the pictures of a path ahead of their first use: a folder's PNGs (and its
+  // subfolders'), or one picture. Where pictures are decoded in the background (a window)
+  // that is where the decoding starts; a headless backend decodes nothing, so there it does
+  // nothing. Returns how many pictures were asked for.
+  static int Preload(std::string_view path);
 
   static void RegisterTemplate(std::string_view path, TemplateFactory factory);
   // Builds a copy of the template (Awake runs once it is whole); nullptr and a log line if unknown.

@@ -3,6 +3,7 @@
 #include "audio/AudioMasterManager.h"
 #include "audio/AudioSFXManager.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,12 @@ using Box = UiFactory::Box;
 using S = MenuSkin;
 // The bar is 900 wide and the pill 220: its right edge lines up with the bar's.
 constexpr float kPercentX = 340;
+// What the main scene asks for as it is built, in the order it is first drawn: the home
+// screen's background and menus, the runner, pets and items, the first stage's floor, then
+// the rest of the track art and effects.
+constexpr const char* kHomePictures[] = {"Map/home/home_0", "UISprite", "Sprites/Pet",  "Prefabs/Item", "Map/stage1",
+                                         "Sprites",         "Prefabs",  "EffectPrefabs", "Map/bonus",   "Map/stage2",
+                                         "Map/stage3"};
 
 template <class T>
 void Keep(const char* name) {
@@ -59,6 +66,10 @@ void BuildPersistentManagers() {
   Keep<GameFirebaseManager>("GameFirebaseManager");
   Keep<GameGpgsManager>("GameGpgsManager");
   Keep<SpriteLoader>("SpriteLoader");
+}
+
+void PreloadHome() {
+  for (const char* path : kHomePictures) Resources::Preload(path);
 }
 
 void Build(Scene& /*scene*/) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "run/Environment.h"
+#include "scenes/IntroScene.h"
 #include "services/GameGpgsManager.h"
 #include "ui/UiSwitch.h"
 
@@ -81,6 +82,7 @@ void LoadingIntroScene::OnClickLoadStart() {
   if (auto* sfx = AudioSFXManager::instance) sfx->PlaySFXBtn3();
   if (startButton != nullptr) UiSwitch::Show(startButton->gameObject(), false);
   ActiveLoadingUI();
+  IntroScene::PreloadHome();
   StartCoroutine(FakeLoading());
 }
 

@@ -25,52 +25,26 @@ constexpr uint64_t kSizedUnusedFrames = 600;
 // A full-size texture a shrunk copy could stand in for is freed after this many frames
 // without a draw that needed it.
 constexpr uint64_t kFullUnusedFrames = 600;
+// Threads decoding pictures beside the main thread.
+constexpr int kDecodeThreads = 2;
 
-// Gives fully transparent pixels the colour of a visible neighbour. Filtering a scaled
-// sprite mixes in the colour of its clear pixels, and exporters leave those black, which
-// would show as a dark fringe. Works on a 32-bit RGBA surface; returns whether every pixel
-// is fully opaque.
-bool BleedEdges(SDL_Surface* rgba) {
-  if (SDL_LockSurface(rgba) != 0) return false;
-  const int w = rgba->w, h = rgba->h, pitch = rgba->pitch;
-  auto* px = static_cast<Uint8*>(rgba->pixels);
-  auto at = [&](int x, int y) { return px + y * pitch + x * 4; };
-  const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-  bool opaque = true;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      Uint8* p = at(x, y);
-      if (p[3] != 255) opaque = false;
-      if (p[3] != 0) continue;
-      for (int k = 0; k < 4; ++k) {
-        const int nx = x + dx[k], ny = y + dy[k];
-        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-        const Uint8* q = at(nx, ny);
-        if (q[3] == 0) continue;
-        p[0] = q[0];
-        p[1] = q[1];
-        p[2] = q[2];
-        break;
-      }
-    }
-  }
-  SDL_UnlockSurface(rgba);
-  return opaque;
-}
-
-// The file as drawn: alpha images as 32-bit RGBA with their edges bled, others as they are.
-// Null when it cannot be read.
-SDL_Surface* ReadImage(const std::string& file, bool& opaque) {
-  SDL_Surface* s = IMG_Load(file.c_str());
-  opaque = true;
-  if (s == nullptr || !SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return s;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  if (rgba != nullptr) opaque = BleedEdges(rgba);
-  return rgba;
+// Width and height from a PNG file's header, without decoding it.
+bool PngSize(const std::string& file, int& w, int& h) {
+  SDL_RWops* f = SDL_RWFromFile(file.c_str(), "rb");
+  if (f == nullptr) return false;
+  Uint8 b[24];
+  const size_t n = SDL_RWread(f, b, 1, sizeof b);
+  SDL_RWclose(f);
+  static const Uint8 kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (n < sizeof b || std::memcmp(b, kSignature, sizeof kSignature) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0)
+    return false;
+  w = static_cast<int>((Uint32{b[16]} << 24) | (Uint32{b[17]} << 16) | (Uint32{b[18]} << 8) | b[19]);
+  h = static_cast<int>((Uint32{b[20]} << 24) | (Uint32{b[21]} << 16) | (Uint32{b[22]} << 8) | b[23]);
+  return w > 0 && h > 0;
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* s) {
+  if (s == nullptr) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
   if (t != nullptr) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
@@ -90,9 +64,11 @@ void SdlTextureStore::Open(SDL_Renderer* renderer) {
   // would only hold memory.
   sizedCopies_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 &&
                  std::strcmp(info.name, "software") == 0;
+  decoder_.Start(kDecodeThreads);
 }
 
 void SdlTextureStore::Close() {
+  decoder_.Stop();
   for (Entry& e : entries_) {
     if (e.full != nullptr) SDL_DestroyTexture(e.full);
     if (e.fitted != nullptr) SDL_DestroyTexture(e.fitted);
@@ -107,87 +83,152 @@ void SdlTextureStore::Close() {
 
 void SdlTextureStore::BeginFrame(float scaleX, float scaleY, double now) {
   ++frame_;
+  Collect();
   if (scaleX == scaleX_ && scaleY == scaleY_) return;
   scaleX_ = scaleX;
   scaleY_ = scaleY;
   scaleSince_ = now;
 }
 
+SdlImageDecoder::Job SdlTextureStore::JobFor(int id) const {
+  SdlImageDecoder::Job job;
+  job.id = id;
+  job.file = entries_[static_cast<size_t>(id)].file;
+  job.scaleX = scaleX_;
+  job.scaleY = scaleY_;
+  return job;
+}
+
+void SdlTextureStore::Submit(SdlImageDecoder::Job job) { decoder_.Submit(std::move(job)); }
+
+// Makes textures of what the decoder finished since the last frame.
+void SdlTextureStore::Collect() {
+  SdlImageDecoder::Result r;
+  while (decoder_.TakeReady(r)) Apply(r);
+}
+
+void SdlTextureStore::Apply(SdlImageDecoder::Result& r) {
+  Entry& e = entries_[static_cast<size_t>(r.id)];
+  if (r.job.keepFull) e.fullQueued = false;
+  if (r.job.sizedWidth > 0) e.sizeQueued = false;
+  if (!r.ok) {
+    if (!e.loaded) Log::Warn("cannot read the picture " + e.file + ": " + SDL_GetError());
+    if (r.fit) {
+      e.fittedScaleX = scaleX_;  // do not ask again at this scale
+      e.fittedScaleY = scaleY_;
+    }
+    e.loaded = true;
+    return;
+  }
+  e.opaque = r.opaque;
+  if (r.fit) {
+    if (e.fitted != nullptr) SDL_DestroyTexture(e.fitted);
+    e.fitted = MakeTexture(renderer_, r.fitted);
+    e.fittedWidth = r.fitted != nullptr ? r.fitted->w : 0;
+    e.fittedHeight = r.fitted != nullptr ? r.fitted->h : 0;
+    e.fittedScaleX = r.scaleX;
+    e.fittedScaleY = r.scaleY;
+  }
+  e.loaded = true;
+  if (r.full != nullptr && e.full == nullptr && r.width == e.width && r.height == e.height) {
+    e.full = MakeTexture(renderer_, r.full);
+    e.fullUsed = frame_;
+  }
+  if (r.sized != nullptr) {
+    const long pixels = static_cast<long>(r.sized->w) * r.sized->h;
+    if (sizedPixels_ + pixels <= kMaxSizedPixels) {
+      FreeSized(e);
+      e.sized = MakeTexture(renderer_, r.sized);
+      if (e.sized != nullptr) {
+        e.sizedWidth = r.sized->w;
+        e.sizedHeight = r.sized->h;
+        e.sizedUsed = frame_;
+        sizedPixels_ += pixels;
+        // The copy now serves this size and the shrunk copy smaller ones: the full texture
+        // is not needed for either.
+        if (e.full != nullptr && e.fitted != nullptr && FittedIsCurrent(e)) {
+          SDL_DestroyTexture(e.full);
+          e.full = nullptr;
+        }
+      }
+    }
+  }
+  r.Free();
+}
+
+// The first draw of a picture not decoded yet: it is wanted now.
+void SdlTextureStore::AwaitLoad(int id, Entry& e) {
+  SdlImageDecoder::Result r;
+  if (decoder_.Wait(id, r)) Apply(r);
+  if (!e.loaded) {
+    // Lost on the way (the decoder was stopped): decode it here.
+    r = SdlImageDecoder::Run(JobFor(id));
+    Apply(r);
+  }
+}
+
 TextureInfo SdlTextureStore::Load(const std::string& file) {
   TextureInfo info;
   if (renderer_ == nullptr) return info;
   Entry e;
-  SDL_Surface* s = ReadImage(file, e.opaque);
-  if (s == nullptr) return info;
-  e.width = s->w;
-  e.height = s->h;
   e.file = file;
-  Fit(e, s);
-  // Only a texture the shrunk copy cannot stand in for is made at full size now.
-  if (e.fitted == nullptr) e.full = MakeTexture(renderer_, s);
-  SDL_FreeSurface(s);
-  if (e.fitted == nullptr && e.full == nullptr) {
-    Log::Warn("cannot make a texture of " + file + ": " + SDL_GetError());
-    return info;
-  }
-  e.fullUsed = frame_;
+  const bool known = PngSize(file, e.width, e.height);
+  const int id = static_cast<int>(entries_.size());
   entries_.push_back(std::move(e));
   queue_.reserve(entries_.size());
   sizeQueue_.reserve(entries_.size());
-  info.id = static_cast<int>(entries_.size()) - 1;
+  if (known) {
+    Submit(JobFor(id));
+  } else {
+    // Not a PNG whose size the header tells: decode it now to learn it.
+    SdlImageDecoder::Result r = SdlImageDecoder::Run(JobFor(id));
+    const bool ok = r.ok && (r.fitted != nullptr || r.full != nullptr);
+    entries_.back().width = r.width;
+    entries_.back().height = r.height;
+    Apply(r);
+    if (!ok) {
+      entries_.pop_back();
+      return info;
+    }
+  }
+  entries_.back().fullUsed = frame_;
+  info.id = id;
   info.width = entries_.back().width;
   info.height = entries_.back().height;
   return info;
 }
 
-void SdlTextureStore::Fit(Entry& e, SDL_Surface* image) {
-  if (e.fitted != nullptr) SDL_DestroyTexture(e.fitted);
-  e.fitted = nullptr;
-  e.fittedScaleX = scaleX_;
-  e.fittedScaleY = scaleY_;
-  const int w = std::max(1, Round(static_cast<float>(e.width) * scaleX_));
-  const int h = std::max(1, Round(static_cast<float>(e.height) * scaleY_));
-  if (w >= e.width && h >= e.height) return;  // not smaller: the full texture serves
-  SDL_Surface* rgba = image->format->format == SDL_PIXELFORMAT_RGBA32
-                          ? image
-                          : SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* small = rgba ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
-  // The same filter the renderers use to shrink a texture, applied once instead of every frame.
-  if (small != nullptr && SDL_SoftStretchLinear(rgba, nullptr, small, nullptr) == 0) {
-    e.fitted = MakeTexture(renderer_, small);
-    e.fittedWidth = w;
-    e.fittedHeight = h;
-  }
-  if (small != nullptr) SDL_FreeSurface(small);
-  if (rgba != nullptr && rgba != image) SDL_FreeSurface(rgba);
-}
-
+// Shrinks the picture again for today's scale, here and now (a resize that has settled).
 void SdlTextureStore::Rebuild(Entry& e) {
-  bool opaque = true;
-  SDL_Surface* s = ReadImage(e.file, opaque);
-  if (s == nullptr) {
+  SdlImageDecoder::Job job = JobFor(static_cast<int>(&e - entries_.data()));
+  job.keepFull = e.fitted == nullptr && e.full == nullptr;
+  SdlImageDecoder::Result r = SdlImageDecoder::Run(job);
+  if (!r.ok) {
     // Keep drawing what there is; do not ask again at this scale.
     e.fittedScaleX = scaleX_;
     e.fittedScaleY = scaleY_;
     return;
   }
-  Fit(e, s);
-  if (e.fitted == nullptr && e.full == nullptr) {
-    e.full = MakeTexture(renderer_, s);
-    e.fullUsed = frame_;
+  // The full-size picture stays only where no shrunk copy stands in for it.
+  if (r.fitted != nullptr && r.full != nullptr && !job.keepFull) {
+    SDL_FreeSurface(r.full);
+    r.full = nullptr;
   }
-  SDL_FreeSurface(s);
+  Apply(r);
 }
 
-// Reads the full-size texture from the file again if it is not kept.
+// Reads the full-size picture from the file here and now, if it is not kept.
 bool SdlTextureStore::EnsureFull(Entry& e) {
   if (e.full != nullptr) return true;
-  bool opaque = true;
-  SDL_Surface* s = ReadImage(e.file, opaque);
-  if (s == nullptr) return false;
-  if (s->w == e.width && s->h == e.height) e.full = MakeTexture(renderer_, s);
-  SDL_FreeSurface(s);
-  e.fullUsed = frame_;
+  SdlImageDecoder::Job job = JobFor(static_cast<int>(&e - entries_.data()));
+  job.fit = false;
+  job.keepFull = true;
+  SdlImageDecoder::Result r = SdlImageDecoder::Run(job);
+  if (r.ok && r.full != nullptr && r.width == e.width && r.height == e.height) {
+    e.full = MakeTexture(renderer_, r.full);
+    e.fullUsed = frame_;
+  }
+  r.Free();
   return e.full != nullptr;
 }
 
@@ -195,6 +236,7 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
                              Choice& out) {
   if (id < 0 || id >= static_cast<int>(entries_.size())) return false;
   Entry& e = entries_[static_cast<size_t>(id)];
+  if (!e.loaded) AwaitLoad(id, e);
   // Sprites name their whole texture as the region; only a true part (a nine-slice piece,
   // a partly filled bar) is not whole.
   const bool whole = !(srcW > 0 && srcH > 0) || (Round(srcX) == 0 && Round(srcY) == 0 && Round(srcW) == e.width &&
@@ -211,17 +253,27 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
   }
   if (current && e.fitted != nullptr && FromFitted(e, whole, region, width, height, false, out)) return true;
   if (whole && ChooseSized(id, e, width, height, out)) return true;
-  // While a resize settles, a shrunk copy for the old scale stands in rather than reading
-  // every file at once; the full texture draws where it is at hand.
-  if (e.full == nullptr && !current && e.fitted != nullptr && FromFitted(e, whole, region, width, height, true, out))
-    return true;
-  if (EnsureFull(e)) {
+  if (e.full != nullptr) {
     e.fullUsed = frame_;
     out.texture = e.full;
     return true;
   }
-  // The file cannot be read again: the shrunk copy, stretched, is all there is.
-  return e.fitted != nullptr && FromFitted(e, whole, region, width, height, true, out);
+  if (e.fitted != nullptr) {
+    // The full-size picture is decoded on the side (not while a resize settles: the copies
+    // are made again then); the shrunk copy, stretched, stands in until it is here.
+    if (current && !e.fullQueued) {
+      SdlImageDecoder::Job job = JobFor(id);
+      job.fit = false;
+      job.keepFull = true;
+      e.fullQueued = true;
+      Submit(std::move(job));
+    }
+    return FromFitted(e, whole, region, width, height, true, out);
+  }
+  if (!EnsureFull(e)) return false;
+  e.fullUsed = frame_;
+  out.texture = e.full;
+  return true;
 }
 
 // The region of the shrunk copy matching the asked region of the full texture. Without
@@ -276,47 +328,6 @@ bool SdlTextureStore::ChooseSized(int id, Entry& e, float width, float height, C
   return false;
 }
 
-// Draws the full texture into a new one of the wanted size, once, with the filter it would
-// have been drawn with on every frame. Alpha is copied, not blended, so the copy blends
-// later exactly as the texture would.
-void SdlTextureStore::MakeSized(Entry& e) {
-  const int w = e.wantWidth, h = e.wantHeight;
-  if (!EnsureFull(e)) return;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (t == nullptr) return;
-  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, t) != 0) {
-    SDL_DestroyTexture(t);
-    return;
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_SetTextureBlendMode(e.full, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(e.full, 255, 255, 255);
-  SDL_SetTextureAlphaMod(e.full, 255);
-  const bool ok = SDL_RenderCopy(renderer_, e.full, nullptr, nullptr) == 0;
-  SDL_SetTextureBlendMode(e.full, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(renderer_, before);
-  if (!ok) {
-    SDL_DestroyTexture(t);
-    return;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  FreeSized(e);
-  e.sized = t;
-  e.sizedWidth = w;
-  e.sizedHeight = h;
-  e.sizedUsed = frame_;
-  sizedPixels_ += static_cast<long>(w) * h;
-  // The copy now serves this size and the shrunk copy smaller ones: the full texture was
-  // read only to make it.
-  if (e.fitted != nullptr && FittedIsCurrent(e)) {
-    SDL_DestroyTexture(e.full);
-    e.full = nullptr;
-  }
-}
-
 void SdlTextureStore::FreeSized(Entry& e) {
   if (e.sized == nullptr) return;
   SDL_DestroyTexture(e.sized);
@@ -339,12 +350,17 @@ void SdlTextureStore::Refresh(double now) {
   const Uint64 start = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   auto inBudget = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < kRefreshBudgetSeconds; };
-  while (!sizeQueue_.empty() && inBudget()) {
-    Entry& e = entries_[static_cast<size_t>(sizeQueue_.back())];
-    sizeQueue_.pop_back();
-    e.sizeQueued = false;
-    if (sizedPixels_ + static_cast<long>(e.wantWidth) * e.wantHeight <= kMaxSizedPixels) MakeSized(e);
+  // Sized copies are stretched from the file by the decoder, with the filter the renderer
+  // would apply on every frame.
+  for (const int id : sizeQueue_) {
+    Entry& e = entries_[static_cast<size_t>(id)];
+    SdlImageDecoder::Job job = JobFor(id);
+    job.fit = false;
+    job.sizedWidth = e.wantWidth;
+    job.sizedHeight = e.wantHeight;
+    Submit(std::move(job));
   }
+  sizeQueue_.clear();
   if (queue_.empty() || now - scaleSince_ < kSettleSeconds) return;
   while (!queue_.empty() && inBudget()) {
     Entry& e = entries_[static_cast<size_t>(queue_.back())];
@@ -352,4 +368,15 @@ void SdlTextureStore::Refresh(double now) {
     e.queued = false;
     if (!FittedIsCurrent(e)) Rebuild(e);
   }
+}
+
+SdlTextureStore::Usage SdlTextureStore::usage() const {
+  Usage u;
+  for (const Entry& e : entries_) {
+    if (e.full != nullptr) u.fullPixels += static_cast<long>(e.width) * e.height;
+    if (e.fitted != nullptr) u.fittedPixels += static_cast<long>(e.fittedWidth) * e.fittedHeight;
+  }
+  u.sizedPixels = sizedPixels_;
+  u.decoding = decoder_.pending();
+  return u;
 }

@@ -9,8 +9,14 @@
 // drawing into a texture. It
 // also notes which textures are fully opaque, so those draw without blending. Where a
 // shrunk copy serves, the full-size texture is not kept: it is read from the file again
-// when a draw needs it (a quad larger than the copy, a sized copy to make) and freed once
-// no draw has asked for it for a while.
+// when a draw needs it (a quad larger than the copy) and freed once no draw has asked for
+// it for a while.
+//
+// Loading a texture only reads the size from the file's header: the picture is decoded on
+// a worker thread (SdlImageDecoder), in the order asked for, and the first draw that finds
+// it not ready yet waits for that one picture alone. The full-size pictures and sized
+// copies a draw asks for later are decoded there too; until they arrive the shrunk copy,
+// stretched, stands in.
 #include <SDL.h>
 
 #include <cstdint>
@@ -18,6 +24,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "platform/sdl/SdlImageDecoder.h"
 
 class SdlTextureStore {
  public:
@@ -50,6 +57,13 @@ class SdlTextureStore {
   // The renderer lost what was drawn into textures (a device reset): sized copies go.
   void DropSized();
 
+  // Pixels held now in each kind of copy, and pictures still to decode.
+  struct Usage {
+    long fullPixels = 0, fittedPixels = 0, sizedPixels = 0;
+    size_t decoding = 0;
+  };
+  Usage usage() const;
+
  private:
   struct Entry {
     SDL_Texture* full = nullptr;  // null while the shrunk copy serves every draw
@@ -58,6 +72,8 @@ class SdlTextureStore {
     int width = 0, height = 0, fittedWidth = 0, fittedHeight = 0;
     float fittedScaleX = 0, fittedScaleY = 0;
     bool opaque = false, queued = false;
+    bool loaded = false;       // the first decode has been applied
+    bool fullQueued = false;   // the full-size picture is being decoded
     std::string file;
     SDL_Texture* sized = nullptr;  // the whole texture at sizedWidth x sizedHeight, or null
     int sizedWidth = 0, sizedHeight = 0;
@@ -68,16 +84,20 @@ class SdlTextureStore {
   bool Shrinks() const { return scaleX_ < 1.0f || scaleY_ < 1.0f; }
   // Whether the shrunk copy (or the finding that none is needed) is for today's scale.
   bool FittedIsCurrent(const Entry& e) const { return e.fittedScaleX == scaleX_ && e.fittedScaleY == scaleY_; }
-  void Fit(Entry& e, SDL_Surface* rgba);
   void Rebuild(Entry& e);
   bool FromFitted(const Entry& e, bool whole, const float (&region)[4], float width, float height, bool stretch,
                   Choice& out) const;
   bool ChooseSized(int id, Entry& e, float width, float height, Choice& out);
   bool EnsureFull(Entry& e);
-  void MakeSized(Entry& e);
   void FreeSized(Entry& e);
+  SdlImageDecoder::Job JobFor(int id) const;
+  void Submit(SdlImageDecoder::Job job);
+  void Collect();
+  void Apply(SdlImageDecoder::Result& r);
+  void AwaitLoad(int id, Entry& e);
 
   SDL_Renderer* renderer_ = nullptr;
+  SdlImageDecoder decoder_;
   std::vector<Entry> entries_;
   std::vector<int> queue_;
   std::vector<int> sizeQueue_;
