@@ -179,6 +179,7 @@ void Build(Scene& /*scene*/) {
   ConnectStore(*logic->canvasUI, *iap);
   MainSceneHud::Build(*logic->canvasUI);
   LandingPointsOnCounters(*effects, *logic->canvasUI);
+  MainSceneMenus::BuildStageUnlockCard(*logic->canvasUI);
 
   GameObject::Create("AchievementWatch")->AddComponent<AchievementWatch>();
 

@@ -251,8 +251,8 @@ void Build(GameUIControl& ui) {
   ui.startMenu = root;
   Transform* r = T(root);
   auto* dots = root->AddComponent<UserActionDotControl>();
-  UiFactory::Panel(r, "menuBackground", {0, 0}, {1, 1}, Color::white(), S::Icon("Map/home/home_0"))->raycastTarget =
-      false;
+  // No picture of its own behind the tabs: the stage's floor drifts there (the tabs that need a
+  // calmer ground lay a translucent backdrop over it).
   auto* margin = root->AddComponent<BannerMargin>();
   GameObject* contentArea = Area(r, "menuContent", kTabBarHeight, kTopBarHeight);
   // The tabs' content lies between the top bar and the tab bar, so its top follows the bar.
