@@ -20,6 +20,7 @@
 #include "engine/JsonWriter.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SaveFile.h"
 #include "storage/GameRecordManager.h"
 #include "storage/Inventory.h"
 #include "storage/ItemTypes.h"
@@ -49,10 +50,11 @@ class FuzzChecks {
   static std::string CheckInventory(Bytes bytes) {
     Inventory& inv = Inventory::Instance();
     const bool loaded = inv.LoadFromBytesForFuzzing(bytes);
-    if (loaded != (bytes.size() >= Inventory::FILE_SIZE)) return Say("inventory: loaded", loaded, bytes.size());
+    const bool usable = bytes.size() >= Inventory::FILE_SIZE && SaveFile::TrailerMatches(bytes, Inventory::FILE_SIZE);
+    if (loaded != usable) return Say("inventory: loaded", loaded, bytes.size());
     if (std::string p = InventoryInRange(inv); !p.empty()) return p;
     const std::vector<uint8_t> saved = inv.SaveToBytesForFuzzing();
-    if (saved.size() != Inventory::FILE_SIZE) return "inventory: saved " + std::to_string(saved.size()) + " bytes";
+    if (saved.size() != Inventory::FILE_SIZE + SaveFile::TRAILER_SIZE) return "inventory: saved " + std::to_string(saved.size()) + " bytes";
     if (loaded) {
       if (std::string p = InventoryKeptAsWritten(bytes, saved); !p.empty()) return p;
     }
@@ -65,10 +67,12 @@ class FuzzChecks {
   static std::string CheckRecords(Bytes bytes) {
     GameRecordManager& rec = GameRecordManager::Instance();
     const bool loaded = rec.LoadFromBytesForFuzzing(bytes);
-    if (loaded != (bytes.size() >= GameRecordManager::FILE_SIZE)) return Say("records: loaded", loaded, bytes.size());
+    const bool usable =
+        bytes.size() >= GameRecordManager::FILE_SIZE && SaveFile::TrailerMatches(bytes, GameRecordManager::FILE_SIZE);
+    if (loaded != usable) return Say("records: loaded", loaded, bytes.size());
     if (std::string p = RecordsUsable(rec); !p.empty()) return p;
     const std::vector<uint8_t> saved = rec.SaveToBytesForFuzzing();
-    if (saved.size() != GameRecordManager::FILE_SIZE)
+    if (saved.size() != GameRecordManager::FILE_SIZE + SaveFile::TRAILER_SIZE)
       return "records: saved " + std::to_string(saved.size()) + " bytes";
     if (loaded) {
       if (std::string p = RecordsKeptAsWritten(rec, bytes, saved); !p.empty()) return p;

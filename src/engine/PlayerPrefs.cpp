@@ -9,6 +9,9 @@
 #include "engine/FileSystem.h"
 #include "engine/JsonWriter.h"
 #include "engine/Log.h"
+#include "engine/Crc32.h"
+#include "engine/SaveFile.h"
+#include "engine/SaveStatus.h"
 
 // File layout, little-endian: "UPRP", version, entry count, entries (type byte, key length,
 // key bytes, value), then a CRC-32 of everything before it. Strings are length-prefixed.
@@ -23,16 +26,7 @@ constexpr uint8_t kTypeString = 2;
 using Value = std::variant<int, float, std::string>;
 std::map<std::string, Value, std::less<>> values;
 bool loaded = false;
-bool saveFailureReported = false;
-
-uint32_t Crc32(const uint8_t* data, size_t size) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < size; ++i) {
-    crc ^= data[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
+constexpr const char* kStore = "preferences";
 
 void EnsureLoaded() {
   if (!loaded) PlayerPrefs::Load();
@@ -110,30 +104,27 @@ const T* Find(const std::string& key) {
 
 std::string PlayerPrefs::FilePath() { return FileSystem::PersistentDataPath() + "/prefs.dat"; }
 
+// A damaged or lost file falls back to its previous generation, so that one-time gifts
+// stay taken; a file the game may not read is left alone.
 void PlayerPrefs::Load() {
   loaded = true;
   values.clear();
-  const std::string path = FilePath();
-  if (!FileSystem::Exists(path)) return;
-  std::vector<uint8_t> bytes;
-  std::map<std::string, Value, std::less<>> read;
-  if (FileSystem::ReadAll(path, bytes) && Parse(bytes, read)) {
+  SaveFile::Load(FilePath(), kStore, [](std::span<const uint8_t> bytes) {
+    std::map<std::string, Value, std::less<>> read;
+    if (!Parse(bytes, read)) return false;
     values = std::move(read);
-    return;
-  }
-  Log::Warn("preference file is damaged, starting with empty preferences");
-  FileSystem::KeepAside(path);
+    return true;
+  });
 }
 
 bool PlayerPrefs::Save() {
   EnsureLoaded();
   const std::vector<uint8_t> bytes = Serialize();
-  if (FileSystem::WriteAtomic(FilePath(), bytes)) {
-    saveFailureReported = false;
+  if (FileSystem::WriteAtomic(FilePath(), bytes, true)) {
+    SaveStatus::Recovered("preferences save");
     return true;
   }
-  if (!saveFailureReported) Log::Warn("preferences could not be saved to " + FilePath());
-  saveFailureReported = true;
+  SaveStatus::Report("preferences save", "preferences could not be saved to " + FilePath());
   return false;
 }
 
@@ -225,5 +216,4 @@ std::vector<uint8_t> PlayerPrefs::SaveToBytesForFuzzing() {
 void PlayerPrefs::ResetForTests() {
   values.clear();
   loaded = false;
-  saveFailureReported = false;
 }

@@ -1,4 +1,5 @@
 #include "progression/QuestItem.h"
+#include "engine/SaveTransaction.h"
 
 #include <array>
 
@@ -87,16 +88,19 @@ void QuestItem::DisableButton() {
 
 void QuestItem::OnClickEarnReward() {
   if (quest_ == nullptr || !quest_->IsQuestCleared() || quest_->IsEarnQuestReward()) return;
-  quest_->EarnQuestReward();
-  Inventory& inv = Inventory::Instance();
-  if (rewardType == Environment::QuestRewardType::Gold) inv.AddCoin(quest_->FirstClearReward());
-  if (rewardType == Environment::QuestRewardType::Diamond) inv.AddDia(quest_->FirstClearReward());
-  inv.SaveInventory();
-  // A claim counts for the quest that asks for claims; the taken mark is stored with it.
-  if (QuestProgress::instance != nullptr)
-    QuestProgress::Report(QuestClearCondition::QUEST_CLEAR_COUNT, 1);
-  else
-    QuestManager::StoreTaken(index_);
+  {
+    SaveTransaction claim;  // the reward and the taken mark are saved together
+    quest_->EarnQuestReward();
+    Inventory& inv = Inventory::Instance();
+    if (rewardType == Environment::QuestRewardType::Gold) inv.AddCoin(quest_->FirstClearReward());
+    if (rewardType == Environment::QuestRewardType::Diamond) inv.AddDia(quest_->FirstClearReward());
+    inv.SaveInventory();
+    // A claim counts for the quest that asks for claims; the taken mark is stored with it.
+    if (QuestProgress::instance != nullptr)
+      QuestProgress::Report(QuestClearCondition::QUEST_CLEAR_COUNT, 1);
+    else
+      QuestManager::StoreTaken(index_);
+  }
   if (GameUIControl::instance != nullptr) GameUIControl::instance->UpdateCurrency();
   QuestManager* board = Board();
   if (board != nullptr)

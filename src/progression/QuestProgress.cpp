@@ -1,4 +1,5 @@
 #include "progression/QuestProgress.h"
+#include "engine/SaveTransaction.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,14 @@ std::string_view Today(std::array<char, 32>& buffer) {
   const int n = std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02d", now.Year(), now.Month(), now.Day());
   return std::string_view(buffer.data(), static_cast<size_t>(std::clamp(n, 0, 10)));
 }
+// The quests reset only when the date moves forward: a clock set back keeps the day's
+// quests (and their taken marks) rather than clearing them. An unreadable day resets.
+bool IsNewDay(std::string_view today) {
+  if (PlayerPrefs::StringIs(QuestProgress::QUEST_DAY_KEY, today)) return false;
+  const std::string stored = PlayerPrefs::GetString(QuestProgress::QUEST_DAY_KEY);
+  if (stored.size() != 10 || today.size() != 10) return stored != today;
+  return std::string_view(stored) < today;
+}
 }  // namespace
 
 void QuestProgress::Awake() { instance = this; }
@@ -47,7 +56,8 @@ void QuestProgress::Refresh() {
   GameRecordManager& records = GameRecordManager::Instance();
   std::array<char, 32> buffer{};
   const std::string_view today = Today(buffer);
-  if (!PlayerPrefs::StringIs(QUEST_DAY_KEY, today)) {
+  if (IsNewDay(today)) {
+    SaveTransaction newDay;  // cleared quests and the new day are saved together
     records.InitDailyQuest();
     records.SaveRecord();
     PlayerPrefs::SetString(QUEST_DAY_KEY, today);

@@ -1,4 +1,5 @@
 #include "services/GameAdManager.h"
+#include "engine/SaveTransaction.h"
 
 #include "effects/EffectController.h"
 #include "engine/KeptInstance.h"
@@ -22,8 +23,9 @@ bool NoInterstitials() { return Owns(ItemType::IAP_NO_INTERSITIAL) || Owns(ItemT
 bool NoBanner() { return Owns(ItemType::IAP_NO_BANNER) || Owns(ItemType::IAP_NOADS_PACKAGE); }
 
 // The menus the rewards show up in; none while the scene holds no menus.
-void ScreensFreeUpgrade() {
-  if (GameUIControl* ui = GameUIControl::instance) ui->FreeUpgrade();
+bool ScreensFreeUpgrade() {
+  GameUIControl* ui = GameUIControl::instance;
+  return ui != nullptr && ui->FreeUpgrade();
 }
 void ScreensShowItemEarnPannel(int panel) {
   if (GameUIControl* ui = GameUIControl::instance) ui->ShowItemEarnPannel(panel);
@@ -155,8 +157,8 @@ void GameAdManager::PayReward() {
       RewardCurrency(logic->AdsType);
       break;
     case RewardsAdsType::Free_UpGrade:
-      ScreensFreeUpgrade();
-      logic->SetItemCoolTimeSetup(Environment::One_Day_Upgrade, Hour6);
+      // The roulette starts the cool-down with its level, in one save; without one, now.
+      if (!ScreensFreeUpgrade()) logic->SetItemCoolTimeSetup(Environment::One_Day_Upgrade, Hour6);
       break;
     case RewardsAdsType::Init_None:
       break;
@@ -165,6 +167,7 @@ void GameAdManager::PayReward() {
 }
 
 void GameAdManager::RewardCurrency(RewardsAdsType type) {
+  SaveTransaction reward;  // the reward and its cool-down are saved together
   Inventory& inv = Inventory::Instance();
   const char* id = nullptr;
   int panel = 0;

@@ -1,10 +1,15 @@
 #include "services/IAPManager.h"
 
+#include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "effects/EffectController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SaveTransaction.h"
 #include "platform/store/StoreController.h"
 #include "platform/store/StoreService.h"
 #include "services/GameAdManager.h"
@@ -17,6 +22,32 @@ constexpr int kPackageGold = 10000;
 constexpr int kPackageDiamonds = 300;
 constexpr int kPackageCoinIcons = 10;
 constexpr int kPackageDiamondIcons = 8;
+// The purchases already granted (their store transaction ids), saved with what they granted
+// so that a purchase the store delivers again is recognised.
+constexpr const char* kGrantedKey = "IAP_GRANTED";
+constexpr size_t kGrantedKept = 32;
+
+bool WasGranted(const std::string& transaction) {
+  if (transaction.empty()) return false;
+  const std::string list = "," + PlayerPrefs::GetString(kGrantedKey) + ",";
+  return list.find("," + transaction + ",") != std::string::npos;
+}
+
+void RememberGranted(const std::string& transaction) {
+  if (transaction.empty() || transaction.find(',') != std::string::npos) return;
+  std::vector<std::string> ids;
+  std::string list = PlayerPrefs::GetString(kGrantedKey);
+  for (size_t at = 0; at <= list.size();) {
+    const size_t comma = std::min(list.find(',', at), list.size());
+    if (comma > at) ids.push_back(list.substr(at, comma - at));
+    at = comma + 1;
+  }
+  ids.push_back(transaction);
+  if (ids.size() > kGrantedKept) ids.erase(ids.begin(), ids.end() - static_cast<long>(kGrantedKept));
+  list.clear();
+  for (const std::string& id : ids) list += (list.empty() ? "" : ",") + id;
+  PlayerPrefs::SetString(kGrantedKey, list);
+}
 
 // The catalogue, in the order it is registered with the store.
 struct ProductEntry {
@@ -106,10 +137,20 @@ void IAPManager::OnInitializeFailed(InitializationFailureReason reason) {
 
 void IAPManager::OnPurchaseFailed(const Product& /*product*/, PurchaseFailureReason /*reason*/) {}
 
+// Confirmed to the store only once what it granted is saved; otherwise the purchase stays
+// pending and the store delivers it again (a delivery already granted pays nothing twice).
 PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
+  if (WasGranted(product.transactionID)) {
+    ScreensUpdateCurrency();
+    return PurchaseProcessingResult::Complete;
+  }
+  SaveTransaction purchase;
   IAPPurchaseSuccess(product.definition.id);
+  RememberGranted(product.transactionID);
+  PlayerPrefs::Save();
+  const bool saved = purchase.Commit();
   ScreensUpdateCurrency();
-  return PurchaseProcessingResult::Complete;
+  return saved ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
 
 std::string IAPManager::GetConvertProductId(ItemType type) {
@@ -162,6 +203,12 @@ void IAPManager::IAPPurchaseSuccess(std::string_view id) {
     case ItemType::IAP_NOADS_PACKAGE:
       ScreensAdsPackagePurchedSetup();
       if (GameAdManager::instance != nullptr) GameAdManager::instance->HideBanner();
+      // Delivered again (a restore): it unlocks again but pays its gold and diamonds once.
+      if (Inventory::Instance().IsItemHave(type)) {
+        Inventory::Instance().SetItemHave(type, 1);
+        Inventory::Instance().SaveInventory();
+        return;
+      }
       CurrencyEffect();
       return;
     default:
@@ -187,6 +234,9 @@ void IAPManager::CurrencyEffect() {
 }
 
 void IAPManager::PurhcaseItem(ItemType type) {
-  Inventory::Instance().PurchaseOrUpgradeItem(type, 1);
-  Inventory::Instance().SaveInventory();
+  Inventory& inv = Inventory::Instance();
+  // An ad-removal item owned already is only set owned again.
+  if (inv.IsItemHave(type)) inv.SetItemHave(type, 1);
+  else inv.PurchaseOrUpgradeItem(type, 1);
+  inv.SaveInventory();
 }

@@ -11,6 +11,8 @@
 #include "engine/JsonWriter.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SaveStatus.h"
+#include "engine/SaveFile.h"
 #include "storage/TamperSeal.h"
 
 namespace {
@@ -130,7 +132,7 @@ void GameRecordManager::InitRecord() {
 }
 
 bool GameRecordManager::Parse(std::span<const uint8_t> bytes) {
-  if (bytes.size() < FILE_SIZE) return false;
+  if (bytes.size() < FILE_SIZE || !SaveFile::TrailerMatches(bytes, FILE_SIZE)) return false;
   BinaryReader in(bytes);
   seed = in.ReadInt32();
   const auto read = [&](float& field) {
@@ -146,19 +148,12 @@ bool GameRecordManager::Parse(std::span<const uint8_t> bytes) {
 }
 
 void GameRecordManager::LoadRecord() {
-  const std::string path = GetSaveFilePath();
-  if (!FileSystem::Exists(path)) {
-    InitRecord();
-    return;
-  }
-  std::vector<uint8_t> bytes;
-  if (FileSystem::ReadAll(path, bytes) && Parse(bytes)) {
+  const auto outcome = SaveFile::Load(GetSaveFilePath(), "records", [this](std::span<const uint8_t> bytes) {
+    if (!Parse(bytes)) return false;
     Seal();
-    return;
-  }
-  Log::Warn("record file is unreadable or too short, starting fresh records");
-  FileSystem::KeepAside(path);
-  InitRecord();
+    return true;
+  });
+  if (outcome == SaveFile::Outcome::Fresh || outcome == SaveFile::Outcome::Denied) InitRecord();
 }
 
 bool GameRecordManager::LoadFromBytesForFuzzing(std::span<const uint8_t> bytes) {
@@ -178,7 +173,7 @@ std::vector<uint8_t> GameRecordManager::Serialize() const {
   for (float v : dailyQuests) out.WriteFloat(v);
   for (float v : weekQuests) out.WriteFloat(v);
   for (float v : mainQuests) out.WriteFloat(v);
-  return out.Bytes();
+  return SaveFile::WithTrailer(out.Bytes());
 }
 
 bool GameRecordManager::SaveRecord() {
@@ -187,12 +182,11 @@ bool GameRecordManager::SaveRecord() {
     LoadRecord();
     return false;
   }
-  if (FileSystem::WriteAtomic(GetSaveFilePath(), Serialize())) {
-    saveFailureReported = false;
+  if (FileSystem::WriteAtomic(GetSaveFilePath(), Serialize(), true)) {
+    SaveStatus::Recovered("records save");
     return true;
   }
-  if (!saveFailureReported) Log::Warn("records could not be saved to " + GetSaveFilePath());
-  saveFailureReported = true;
+  SaveStatus::Report("records save", "records could not be saved to " + GetSaveFilePath());
   return false;
 }
 

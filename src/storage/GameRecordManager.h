@@ -85,5 +85,4 @@ class GameRecordManager {
   std::array<float, MAIN_QUEST_SIZE> mainQuests{};
   int internal_record_version = 1;
   uint32_t seal = 0;
-  bool saveFailureReported = false;
 };

@@ -13,7 +13,9 @@
 #include "engine/JsonWriter.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SaveStatus.h"
 #include "storage/ItemData.h"
+#include "engine/SaveFile.h"
 #include "storage/TamperSeal.h"
 
 namespace {
@@ -288,7 +290,7 @@ void Inventory::InitInventory() {
 }
 
 bool Inventory::Parse(std::span<const uint8_t> bytes) {
-  if (bytes.size() < FILE_SIZE) return false;
+  if (bytes.size() < FILE_SIZE || !SaveFile::TrailerMatches(bytes, FILE_SIZE)) return false;
   BinaryReader in(bytes);
   seed = in.ReadInt32();
   upgradeCount = in.ReadInt32();
@@ -317,16 +319,10 @@ void Inventory::ClampLoadedValues() {
 }
 
 void Inventory::LoadOrInitInventory() {
-  const std::string path = GetSaveFileName();
-  if (!FileSystem::Exists(path)) {
-    InitInventory();
-    return;
-  }
-  std::vector<uint8_t> bytes;
-  if (FileSystem::ReadAll(path, bytes) && ApplyFileBytes(bytes)) return;
-  Log::Warn("inventory file is unreadable or too short, starting a fresh inventory");
-  FileSystem::KeepAside(path);
-  InitInventory();
+  heldCoin_ = heldCount_ = 0;
+  const auto outcome = SaveFile::Load(GetSaveFileName(), "inventory",
+                                      [this](std::span<const uint8_t> bytes) { return ApplyFileBytes(bytes); });
+  if (outcome == SaveFile::Outcome::Fresh || outcome == SaveFile::Outcome::Denied) InitInventory();
 }
 
 bool Inventory::ApplyFileBytes(std::span<const uint8_t> bytes) {
@@ -345,14 +341,25 @@ bool Inventory::LoadFromBytesForFuzzing(std::span<const uint8_t> bytes) {
 std::vector<uint8_t> Inventory::Serialize() const {
   BinaryWriter out;
   out.WriteInt32(seed);
-  out.WriteInt32(upgradeCount);
-  out.WriteInt32(coin_1);
+  // A paid upgrade still rolling is written as before its press (see HoldUpgradeCharge).
+  out.WriteInt32(Encrypt(SaturatedSum(Decrypt(upgradeCount), -heldCount_)));
+  out.WriteInt32(Encrypt(SaturatedSum(Decrypt(coin_1), heldCoin_)));
   out.WriteInt32(diamond);
   for (int32_t v : itemLevel) out.WriteInt32(v);
   for (int32_t v : itemHave) out.WriteInt32(v);
   for (int32_t v : itemSlot) out.WriteInt32(v);
-  return out.Bytes();
+  return SaveFile::WithTrailer(out.Bytes());
 }
+
+void Inventory::HoldUpgradeCharge(int price) {
+  const int before = GetCoin();
+  AddCoin(-price);
+  IncreaseUpgradeCount();
+  heldCoin_ = SaturatedSum(heldCoin_, before - GetCoin());
+  heldCount_ += 1;
+}
+
+void Inventory::ReleaseUpgradeCharge() { heldCoin_ = heldCount_ = 0; }
 
 bool Inventory::SaveInventory() {
   if (seal != Checksum()) {
@@ -360,12 +367,11 @@ bool Inventory::SaveInventory() {
     LoadOrInitInventory();
     return false;
   }
-  if (FileSystem::WriteAtomic(GetSaveFileName(), Serialize())) {
-    saveFailureReported = false;
+  if (FileSystem::WriteAtomic(GetSaveFileName(), Serialize(), true)) {
+    SaveStatus::Recovered("inventory save");
     return true;
   }
-  if (!saveFailureReported) Log::Warn("inventory could not be saved to " + GetSaveFileName());
-  saveFailureReported = true;
+  SaveStatus::Report("inventory save", "inventory could not be saved to " + GetSaveFileName());
   return false;
 }
 

@@ -73,6 +73,11 @@ class Inventory {
 
   // Storage. SaveInventory writes atomically; false when nothing was written.
   bool SaveInventory();
+  // The paid upgrade takes its gold and raises the count at the press but gives its level
+  // only after the roulette: until ReleaseUpgradeCharge, saves write the inventory without
+  // that charge, so a crash during the roulette never keeps the gold without the level.
+  void HoldUpgradeCharge(int price);
+  void ReleaseUpgradeCharge();
   void LoadOrInitInventory();
   void InitInventory();
   bool UpgradeInventory();
@@ -128,5 +133,6 @@ class Inventory {
   bool isUpgraded = false;
   bool keptMigrationInMemory = false;
   uint32_t seal = 0;
-  bool saveFailureReported = false;
+  int heldCoin_ = 0;
+  int heldCount_ = 0;
 };

@@ -1,6 +1,8 @@
 // The menu half of the UI canvas controller: tabs, counters, back key, stage select, the
 // opening gift, settings and the home panels. The shop offers are in GameUIControlShop.cpp.
+#include "ui/SaveNotice.h"
 #include "ui/GameUIControl.h"
+#include "engine/SaveTransaction.h"
 
 #include <cstdio>
 
@@ -60,7 +62,10 @@ std::string Fixed2(float v, const char* suffix) {
 }
 }  // namespace
 
-void GameUIControl::Awake() { instance = this; }
+void GameUIControl::Awake() {
+  instance = this;
+  if (SaveNotice::instance == nullptr) SaveNotice::Create();
+}
 
 GameUIControl::~GameUIControl() {
   if (instance == this) instance = nullptr;
@@ -430,13 +435,16 @@ void GameUIControl::OnClickEventItemGet() {
   if (eventButtonlabel != nullptr) eventButtonlabel->text = "수령완료";
   DiffuseCurrency(true, 10);
   DiffuseCurrency(false, 8);
-  Inventory& inv = Inventory::Instance();
-  inv.AddDia(kEventDiamonds);
-  inv.AddCoin(kEventGold);
-  inv.SaveInventory();
+  {
+    SaveTransaction gift;  // the gift and its taken mark are saved together
+    Inventory& inv = Inventory::Instance();
+    inv.AddDia(kEventDiamonds);
+    inv.AddCoin(kEventGold);
+    inv.SaveInventory();
+    PlayerPrefs::SetInt(kOpenEventKey, kOpenEventTaken);
+    PlayerPrefs::Save();
+  }
   UiSwitch::Show(openeventButton, false);
-  PlayerPrefs::SetInt(kOpenEventKey, kOpenEventTaken);
-  PlayerPrefs::Save();
   UiSwitch::Show(openEvetPannel, false);
   UpdateCurrency();
   if (auto* fb = GameFirebaseManager::instance)
@@ -495,8 +503,9 @@ void GameUIControl::OnClickFreeUpgrade() {
     fb->SendEventPlayTime("UPG_ADS_PT", GameFirebaseManager::EventPlace::UPGRADE);
 }
 
-void GameUIControl::FreeUpgrade() {
-  if (UpgradeMenu* up = Upgrades()) up->UpgradeAdsRandom();
+bool GameUIControl::FreeUpgrade() {
+  UpgradeMenu* up = Upgrades();
+  return up != nullptr && up->UpgradeAdsRandom();
 }
 
 void GameUIControl::ShowBanner() {

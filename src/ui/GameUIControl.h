@@ -157,7 +157,8 @@ class GameUIControl : public Component {
   void OnClickUpgradeDonePannelClose();
   void OnClickFreeUpgrade();
   // The rewarded video for the free upgrade paid: one random upgrade at no cost.
-  void FreeUpgrade();
+  // Starts the free roulette; false when none could start.
+  bool FreeUpgrade();
   void ShowBanner();
   // Shop.
   void ShopScrollChange(int pivot);

@@ -1,6 +1,7 @@
 // The shop half of the UI canvas controller: prices, the ad-removal offers, the free gold and
 // diamond offers with their count-downs and the not-enough and reward dialogs.
 #include <vector>
+#include "engine/SaveTransaction.h"
 
 #include "audio/AudioSFXManager.h"
 #include "effects/EffectController.h"
@@ -113,9 +114,12 @@ void GameUIControl::OnClickAdsPackageLeadButton() {
   SetInteractable(bannerItemButton, false);
   SetInteractable(interItemButton, false);
   SetInteractable(rewardItemButton, false);
-  Inventory::Instance().AddDia(kLeadGiftDiamonds);
-  Inventory::Instance().SaveInventory();
-  Environment::Instance().ClickedLeadButton();
+  {
+    SaveTransaction gift;  // the gift and the pressed mark are saved together
+    Inventory::Instance().AddDia(kLeadGiftDiamonds);
+    Inventory::Instance().SaveInventory();
+    Environment::Instance().ClickedLeadButton();
+  }
   OnceShowAdsPackage();
   UpdateCurrency();
   Analytics("PKG_ADS_CLICK_PT", GameFirebaseManager::EventPlace::SHOP);

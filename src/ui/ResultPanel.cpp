@@ -1,4 +1,5 @@
 #include "ui/ResultPanel.h"
+#include "engine/SaveTransaction.h"
 
 #include <cmath>
 #include <cstdio>
@@ -67,12 +68,15 @@ void ResultPanel::ShowGameOverPannel() {
   if (ui != nullptr && ui->ingameHud != nullptr) ui->ingameHud->HideLowHpEffect();
   if (Sfx() != nullptr) Sfx()->PlaySFXGameOverBegin();
   isShowedGameOverPannel = true;
-  SaveRecords();
-  StageUnlockCheck();
-  Show(gameoverPannel, true);
-  Inventory& inv = Inventory::Instance();
-  inv.SetCoin(inv.GetCoin() + Logic()->earnCoin);
-  inv.SaveInventory();
+  {
+    SaveTransaction runEnd;  // distance, records and the run's gold are saved together
+    SaveRecords();
+    StageUnlockCheck();
+    Show(gameoverPannel, true);
+    Inventory& inv = Inventory::Instance();
+    inv.SetCoin(inv.GetCoin() + Logic()->earnCoin);
+    inv.SaveInventory();
+  }
   ++sequenceGeneration_;
   StartCoroutine(ResultSequence());
 }

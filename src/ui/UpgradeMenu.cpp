@@ -5,6 +5,7 @@
 #include "audio/AudioSFXManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/SaveTransaction.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "progression/QuestProgress.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
+#include "services/GameAdManager.h"
 #include "storage/Inventory.h"
 #include "ui/CoolTime.h"
 #include "ui/GameUIControl.h"
@@ -117,21 +119,35 @@ bool UpgradeMenu::BeginRoll() {
   return true;
 }
 
+// The gold goes at the press, as the player sees it, but it is saved only together with the
+// level the roulette gives (and the quest count), so a crash mid-roulette costs nothing.
 void UpgradeMenu::UpgradeRandom() {
   if (!BeginRoll()) return;
+  freeRoll_ = false;
   Inventory& inv = Inventory::Instance();
-  inv.AddCoin(-inv.GetUpgradePrice());
+  inv.HoldUpgradeCharge(inv.GetUpgradePrice());
   if (GameUIControl::instance != nullptr) GameUIControl::instance->UpdateCurrency();
   StartCoroutine(RandomUpgrade());
-  inv.IncreaseUpgradeCount();
-  inv.SaveInventory();
-  QuestProgress::Report(QuestClearCondition::TRY_UPGRADE, 1);
 }
 
-void UpgradeMenu::UpgradeAdsRandom() {
-  if (!BeginRoll()) return;
+// The free roll's 6-hour cool-down is saved with its level, at the roulette's end.
+bool UpgradeMenu::UpgradeAdsRandom() {
+  // A roulette runs only on the open menu (its sequence stops with the menu's object).
+  if (!gameObject()->activeInHierarchy() || !BeginRoll()) return false;
+  freeRoll_ = true;
   StartCoroutine(RandomUpgrade());
-  Inventory::Instance().SaveInventory();
+  return true;
+}
+
+void UpgradeMenu::SaveRoll(int number) {
+  SaveTransaction roll;
+  Inventory& inv = Inventory::Instance();
+  inv.UpgradeItem(Item(number));
+  inv.ReleaseUpgradeCharge();
+  inv.SaveInventory();
+  if (freeRoll_ && ControlLogic::instance != nullptr)
+    ControlLogic::instance->SetItemCoolTimeSetup(Environment::One_Day_Upgrade, GameAdManager::Hour6);
+  freeRoll_ = false;
   QuestProgress::Report(QuestClearCondition::TRY_UPGRADE, 1);
 }
 
@@ -156,9 +172,7 @@ Coroutine UpgradeMenu::RandomUpgrade() {
   UISetup(selectNumber);
   if (upgradeBtn != nullptr) UiSwitch::SetInt(upgradeBtn->gameObject(), "state", 0);
   co_await WaitSeconds{kResultPause};
-  Inventory& inv = Inventory::Instance();
-  inv.UpgradeItem(Item(selectNumber));
-  inv.SaveInventory();
+  SaveRoll(selectNumber);
   if (upgradeBtn != nullptr) upgradeBtn->interactable = true;
   ShowUpgradeDonePannel();
   PlayerUpgradeInfoRefresh();

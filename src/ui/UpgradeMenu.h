@@ -62,7 +62,8 @@ class UpgradeMenu : public Component {
   void CoinLabelColorSetup();
   void OnClickUpgradeShuffleLogic();
   void UpgradeRandom();
-  void UpgradeAdsRandom();
+  // Starts the free roulette; false when one is running or every item is at the maximum.
+  bool UpgradeAdsRandom();
   void UISetup(int number);
   void UpdateItemLevel();
   void ShowUpgradeDonePannel();
@@ -81,8 +82,11 @@ class UpgradeMenu : public Component {
   // Steps 1-3 of a roll: false when one is already running.
   bool BeginRoll();
   Coroutine RandomUpgrade();
+  // The roll's outcome, its charge and (free roll) cool-down, saved as one.
+  void SaveRoll(int number);
   Coroutine RevealBubble(GameObject* bubble);
   // Puts the item's bubble at `at` (its bottom edge), kept inside its layer.
   void PlaceSpeechBubble(Vector2 at);
   std::string tickText_;
+  bool freeRoll_ = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SaveFile.h"
 #include "engine/Random.h"
 #include "run/Environment.h"
 #include "storage/GameRecordManager.h"

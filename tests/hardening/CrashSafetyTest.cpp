@@ -188,9 +188,21 @@ TEST_F(CrashSafetyTest, KilledDuringSavesLoadsOldOrNewNeverCorrupt) {
               cutMidWrite, filesApart, saves, seconds);
 }
 
-TEST_F(CrashSafetyTest, StartRemovesUnfinishedSavesOnly) {
-  const std::vector<std::string> unfinished = {"save001.dat.tmp.4242.1", "prefs.dat.tmp.1.17", "save1.dat.tmp.99999.3"};
-  const std::vector<std::string> kept = {"notes.tmp.txt", "save001.dat.tmp.12.x", "save001.dat.tmp.", "a.tmp.1."};
+// The pid of a process that has ended.
+pid_t DeadPid() {
+  const pid_t pid = ::fork();
+  if (pid == 0) _exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+TEST_F(CrashSafetyTest, StartRemovesUnfinishedSavesOfEndedProcessesOnly) {
+  const std::string dead = std::to_string(DeadPid());
+  const std::string live = std::to_string(::getppid());  // another running process
+  const std::vector<std::string> unfinished = {"save001.dat.tmp." + dead + ".1", "prefs.dat.tmp." + dead + ".17",
+                                               "save1.dat.bak.tmp." + dead + ".3"};
+  const std::vector<std::string> kept = {"notes.tmp.txt", "save001.dat.tmp.12.x", "save001.dat.tmp.", "a.tmp.1.",
+                                         "save001.dat.tmp." + live + ".4", "prefs.dat.tmp.1.5"};
   for (const auto& name : unfinished) WriteFile(name, {1, 2, 3});
   for (const auto& name : kept) WriteFile(name, {4});
   ASSERT_TRUE(FileSystem::SetPersistentDataPath(dir));

@@ -98,6 +98,7 @@ TEST_F(DailyQuestFeedTest, RunsAndUpgradesFeedTheQuestsWhichSurviveARestartButNo
   Restart();
   ASSERT_TRUE(Click("upgradeButton"));
   ASSERT_TRUE(Click("upgradeBtn"));
+  Seconds(2);  // the upgrade counts once its roulette has given the level
   ui->OnClickShowQuestboard();
   EXPECT_EQ(Quest(QuestClearCondition::KILL_VAZIR).GetCurrentQuestState(), 3) << "kept in the record file";
   EXPECT_TRUE(Quest(QuestClearCondition::TRY_UPGRADE).IsQuestCleared());

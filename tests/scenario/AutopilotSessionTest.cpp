@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/SaveFile.h"
 #include "support/JsonTree.h"
 
 namespace {
@@ -46,8 +47,8 @@ TEST(AutopilotSession, AFreshInstallPlaysStageOneAndSavesWhatItEarned) {
   // The gold of the gift plus what the runs paid in.
   EXPECT_GT(d.At("inventory.gold").Int(), 5000);
   // What was saved reads back: the files exist at their sizes.
-  EXPECT_EQ(std::filesystem::file_size(dir + "/save001.dat"), 864u);
-  EXPECT_EQ(std::filesystem::file_size(dir + "/save1.dat"), 124u);
+  EXPECT_EQ(std::filesystem::file_size(dir + "/save001.dat"), 864u + SaveFile::TRAILER_SIZE);
+  EXPECT_EQ(std::filesystem::file_size(dir + "/save1.dat"), 124u + SaveFile::TRAILER_SIZE);
   std::filesystem::remove_all(dir);
 }
 }  // namespace

@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "engine/FileSystem.h"
+#include "engine/SaveFile.h"
 #include "engine/JsonWriter.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/ScrollSnap.h"
@@ -355,14 +356,18 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
     ExpectDump(e);
   }
   EXPECT_EQ(ui->upgradePriceLabel->text, "50");
-  // The price and the count are taken at the press, before the roulette stops.
+  // The price and the count are taken at the press, before the roulette stops; the file
+  // takes them only with the level, so a crash during the roulette costs nothing.
   ASSERT_TRUE(Press("upgradeBtn"));
   ASSERT_TRUE(ui->Upgrades()->isRandomized);
   e.gold -= 1 * 50;
   e.upgradeCount = 2;
   {
     SCOPED_TRACE("the paid upgrade, rolling");
-    ExpectDump(e);
+    ExpectSections(Dump(), e);
+    Inventory onDisk(Inventory::CURRENT_INVENTORY_VERSION);
+    EXPECT_EQ(onDisk.GetCoin(), e.gold + 50);
+    EXPECT_EQ(onDisk.GetUpgradeCount(), 1);
   }
   ASSERT_TRUE(Press("OnClickUpgradeDonePannelClose")) << "the roulette ends with its done panel";
   const int second = ui->Upgrades()->selectNumber;
@@ -571,7 +576,7 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   // The record file itself holds the total and the stage bests where the layout puts them.
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(FileSystem::ReadAll(DataFile("save1.dat"), bytes));
-  ASSERT_EQ(bytes.size(), GameRecordManager::FILE_SIZE);
+  ASSERT_EQ(bytes.size(), GameRecordManager::FILE_SIZE + SaveFile::TRAILER_SIZE);
   EXPECT_NEAR(RecordValue(bytes, 0), e.total, kRecordTolerance);
   for (int i = 0; i < GameRecordManager::DISTANCE_SIZE; ++i)
     EXPECT_NEAR(RecordValue(bytes, 1 + i), e.best[static_cast<size_t>(i)], kRecordTolerance) << "stage " << i + 1;

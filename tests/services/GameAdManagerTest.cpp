@@ -45,6 +45,8 @@ TEST_F(GameAdManagerTest, ARewardedVideoPaysItsRewardOnlyOnceItHasRunToTheEnd) {
     EXPECT_EQ(inv.GetCoin(), 0) << "nothing is paid while the video runs";
     EXPECT_EQ(CoolDown(c.coolDownId), -1);
     ASSERT_TRUE(WatchToEnd());
+    // The free upgrade's cool-down is saved with the level, when the roulette ends.
+    if (c.type == Ads::Free_UpGrade) Seconds(2);
     EXPECT_EQ(inv.GetCoin(), c.gold);
     EXPECT_EQ(inv.GetDiamond(), c.diamonds);
     EXPECT_EQ(CoolDown(c.coolDownId), c.coolDown);

@@ -2,7 +2,9 @@
 // delivery, a cancelled purchase grants nothing, and a store that cannot be reached leaves
 // the shop usable.
 #include "engine/ui/Text.h"
+#include "engine/SaveStatus.h"
 #include "services/ServicesFixture.h"
+#include "ui/SaveNotice.h"
 
 namespace {
 class IAPManagerTest : public ServicesTest {
@@ -89,17 +91,24 @@ TEST_F(IAPManagerTest, ACancelledPurchaseGrantsNothing) {
   }
 }
 
-TEST_F(IAPManagerTest, EveryDeliveryGrantsAgain) {
+// A non-consumable delivered again (a restore, a second delivery) unlocks again but pays its
+// gold and diamonds once; a consumable pays each time.
+TEST_F(IAPManagerTest, ANonConsumableDeliveredAgainPaysOnceAConsumableEachTime) {
   LoadWithServices();
   shop->IAPPurchaseSuccess(IAPManager::package_ads_id);
+  Inventory::Instance().SetItemHave(ItemType::IAP_NOADS_PACKAGE, 0);  // lost, as a reinstall would
   shop->IAPPurchaseSuccess(IAPManager::package_ads_id);
-  EXPECT_EQ(Inventory::Instance().GetCoin(), 20000);
+  shop->IAPPurchaseSuccess(IAPManager::package_ads_id);
+  EXPECT_EQ(Inventory::Instance().GetCoin(), 20000) << "paid again only because ownership was lost";
   EXPECT_EQ(Inventory::Instance().GetDiamond(), 600);
+  EXPECT_EQ(Inventory::Instance().GetItemHave(ItemType::IAP_NOADS_PACKAGE), 1);
   shop->IAPPurchaseSuccess(IAPManager::banner_id);
   shop->IAPPurchaseSuccess(IAPManager::banner_id);
-  // A non-consumable's level counts the deliveries; owning it is a holding of 1.
-  EXPECT_EQ(Inventory::Instance().GetItemLevel(ItemType::IAP_NO_BANNER), 2);
+  EXPECT_EQ(Inventory::Instance().GetItemLevel(ItemType::IAP_NO_BANNER), 1);
   EXPECT_EQ(Inventory::Instance().GetItemHave(ItemType::IAP_NO_BANNER), 1);
+  shop->IAPPurchaseSuccess(IAPManager::dia_100);
+  shop->IAPPurchaseSuccess(IAPManager::dia_100);
+  EXPECT_EQ(Inventory::Instance().GetDiamond(), 800);
 }
 
 TEST_F(IAPManagerTest, UnknownIdsAndTypesGrantAndStartNothing) {
@@ -166,3 +175,71 @@ TEST_F(IAPManagerTest, AShopMadeAgainByASceneLoadInitialisesAgainAndTheOldOneHea
   EXPECT_EQ(Inventory::Instance().GetDiamond(), 505);
 }
 }  // namespace
+
+namespace {
+// A purchase whose save fails: the store keeps it pending, the player is told, and the next
+// start delivers it again, once. Rows: the files alone cannot be written (the commit's
+// journal still can), and nothing at all can be written but the store's own ledger.
+struct FailedSaveCase {
+  const char* name;
+  bool journalFails;
+};
+constexpr FailedSaveCase kFailedSaves[] = {{"files fail", false}, {"files and journal fail", true}};
+
+class IAPFailedSaveTest : public IAPManagerTest {
+ protected:
+  void TearDown() override {
+    FileSystem::ResetForTests();
+    IAPManagerTest::TearDown();
+  }
+  void StartAgain() {
+    engine_.reset();
+    backend_.reset();
+    FileSystem::ResetForTests();
+    ForgetStores();
+    SaveStatus::ResetForTests();
+    FileSystem::SetPersistentDataPath(data_);
+    LoadWithServices();
+  }
+  std::string data_;
+};
+}  // namespace
+
+TEST_F(IAPFailedSaveTest, APurchaseNotSavedStaysPendingAndIsDeliveredOnceAtTheNextStart) {
+  for (const FailedSaveCase& c : kFailedSaves) {
+    SCOPED_TRACE(c.name);
+    data_ = FileSystem::PersistentDataPath();
+    LoadWithServices();
+    FileSystem::FailWritesToForTests(Inventory::Instance().GetSaveFileName());
+    FileSystem::FailWritesToForTests(PlayerPrefs::FilePath());
+    if (c.journalFails) FileSystem::FailWritesToForTests(FileSystem::JournalPath());
+    ASSERT_TRUE(shop->BuyProduct(ItemType::IAP_DIA_500));
+    ASSERT_TRUE(Click("storeBuyButton"));
+    EXPECT_EQ(Inventory::Instance().GetDiamond(), 505) << "granted for this session";
+    EXPECT_EQ(store->PendingCount(), 1u) << "not confirmed to the store";
+    ASSERT_NE(SaveNotice::instance, nullptr);
+    EXPECT_TRUE(SaveNotice::instance->Showing());
+    EXPECT_EQ(SaveNotice::instance->label()->text, SaveNotice::TextOf(SaveStatus::Kind::SaveFailed));
+
+    StartAgain();
+    EXPECT_EQ(Inventory::Instance().GetDiamond(), 505) << "delivered again at the start, paid once";
+    EXPECT_EQ(store->PendingCount(), 0u);
+    StartAgain();
+    EXPECT_EQ(Inventory::Instance().GetDiamond(), 505) << "and never again";
+    FileSystem::ResetForTests();
+    Fresh();
+  }
+}
+
+// The store delivers a purchase again after the game saved it but before the store heard
+// (a crash in between): it is recognised and pays nothing twice.
+TEST_F(IAPFailedSaveTest, ARepeatedDeliveryOfASavedPurchasePaysNothing) {
+  data_ = FileSystem::PersistentDataPath();
+  LoadWithServices();
+  Product p = *store->WithID(IAPManager::dia_100);
+  p.transactionID = "local.7.1";
+  EXPECT_EQ(shop->ProcessPurchase(p), PurchaseProcessingResult::Complete);
+  StartAgain();
+  EXPECT_EQ(shop->ProcessPurchase(p), PurchaseProcessingResult::Complete);
+  EXPECT_EQ(Inventory::Instance().GetDiamond(), 100);
+}

@@ -42,7 +42,7 @@ TEST_F(GameRecordManagerTest, FirstStartIsZeroAndWritesNothing) {
   EXPECT_FALSE(FileSystem::Exists(Path("save1.dat")));
   EXPECT_EQ(r.GetSaveFilePath(), Path("save1.dat"));
   ASSERT_TRUE(r.SaveRecord());
-  EXPECT_EQ(ReadFile("save1.dat").size(), 124u);
+  EXPECT_EQ(ReadFile("save1.dat").size(), 124u + SaveFile::TRAILER_SIZE);
 }
 
 TEST_F(GameRecordManagerTest, FileDecodesBySeedAndRoundTripsByteForByte) {
@@ -59,7 +59,7 @@ TEST_F(GameRecordManagerTest, FileDecodesBySeedAndRoundTripsByteForByte) {
   EXPECT_FLOAT_EQ(r.GetWeekQuestState(7), 18 * 1.25f + 0.1f);
   EXPECT_FLOAT_EQ(r.GetMainQuestState(9), 28 * 1.25f + 0.1f);
   ASSERT_TRUE(r.SaveRecord());
-  EXPECT_EQ(ReadFile("save1.dat"), bytes);
+  EXPECT_EQ(ReadFile("save1.dat"), SaveFile::WithTrailer(bytes));  // with its check trailer
 
   r.AddRecordDistance(99.5f);
   r.SaveRecordForStageDistance(0, 812.25f);
@@ -120,7 +120,7 @@ TEST_F(GameRecordManagerTest, ShortEmptyLongAndRandomFiles) {
       EXPECT_EQ(ReadFile(aside[0]), c.bytes);
     }
     ASSERT_TRUE(r.SaveRecord());
-    EXPECT_EQ(ReadFile("save1.dat").size(), 124u);
+    EXPECT_EQ(ReadFile("save1.dat").size(), 124u + SaveFile::TRAILER_SIZE);
   }
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     WriteFile("save1.dat", RandomBytes(124, seed));
@@ -187,8 +187,8 @@ TEST_F(GameRecordManagerTest, LivesBesideTheInventoryFile) {
   r.AddRecordDistance(30.0f);
   ASSERT_TRUE(inv.SaveInventory());
   ASSERT_TRUE(r.SaveRecord());
-  EXPECT_EQ(ReadFile("save001.dat").size(), 864u);
-  EXPECT_EQ(ReadFile("save1.dat").size(), 124u);
+  EXPECT_EQ(ReadFile("save001.dat").size(), 864u + SaveFile::TRAILER_SIZE);
+  EXPECT_EQ(ReadFile("save1.dat").size(), 124u + SaveFile::TRAILER_SIZE);
   Inventory::ResetForTests();
   EXPECT_EQ(Inventory::Instance().GetCoin(), 70);
   EXPECT_EQ(Restart().GetRecordDistance(), 30.0f);

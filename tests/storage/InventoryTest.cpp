@@ -69,7 +69,7 @@ TEST_F(InventoryTest, FirstStartIsEmptyAndWritesNothing) {
 
   ASSERT_TRUE(inv.SaveInventory());
   const std::vector<uint8_t> bytes = ReadFile("save001.dat");
-  ASSERT_EQ(bytes.size(), 864u);
+  ASSERT_EQ(bytes.size(), 864u + SaveFile::TRAILER_SIZE);
   for (size_t offset = 0; offset < 864; offset += 4) ASSERT_EQ(IntAt(bytes, offset), inv.Seed()) << offset;
 }
 
@@ -98,7 +98,7 @@ TEST_F(InventoryTest, FileDecodesBySeedAndRoundTripsByteForByte) {
   EXPECT_EQ(inv.IsItemInSlot(ItemType::GOLD_1), 3);
   EXPECT_EQ(inv.IsItemInSlot(ItemType::PET_DOG), -1);
   ASSERT_TRUE(inv.SaveInventory());
-  EXPECT_EQ(ReadFile("save001.dat"), bytes);
+  EXPECT_EQ(ReadFile("save001.dat"), SaveFile::WithTrailer(bytes));  // with its check trailer
 
   inv.AddCoin(25);
   ASSERT_TRUE(inv.SaveInventory());
@@ -121,7 +121,7 @@ TEST_F(InventoryTest, SeedOutsideUsualRangeDecodesAsWritten) {
     EXPECT_EQ(inv.GetCoin(), 501) << seed;
     inv.AddCoin(-1);
     ASSERT_TRUE(inv.SaveInventory());
-    EXPECT_EQ(ReadFile("save001.dat"), bytes) << seed;
+    EXPECT_EQ(ReadFile("save001.dat"), SaveFile::WithTrailer(bytes)) << seed;
   }
 }
 
@@ -154,7 +154,7 @@ TEST_F(InventoryTest, ShortEmptyLongAndRandomFiles) {
       EXPECT_EQ(ReadFile(aside[0]), c.bytes);  // the unreadable copy is kept, not overwritten
     }
     ASSERT_TRUE(inv.SaveInventory());
-    EXPECT_EQ(ReadFile("save001.dat").size(), 864u);
+    EXPECT_EQ(ReadFile("save001.dat").size(), 864u + SaveFile::TRAILER_SIZE);
   }
 
   for (uint64_t seed = 1; seed <= 20; ++seed) {
@@ -251,7 +251,7 @@ TEST_F(InventoryTest, MigrationFromVersionZero) {
 
   Inventory& inv = Inv();
   EXPECT_TRUE(inv.IsUpgraded());
-  EXPECT_EQ(ReadFile("save001.dat").size(), 864u);
+  EXPECT_EQ(ReadFile("save001.dat").size(), 864u + SaveFile::TRAILER_SIZE);
   EXPECT_TRUE(FileSystem::Exists(Path("save000.dat")));
   EXPECT_EQ(inv.GetCoin(), 1234);
   EXPECT_EQ(inv.GetDiamond(), 56);

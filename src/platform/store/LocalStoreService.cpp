@@ -1,7 +1,12 @@
 #include "platform/store/LocalStoreService.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
 #include <string_view>
 
+#include "engine/DateTime.h"
+#include "engine/FileSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -24,6 +29,8 @@ const Color kCancelColor{0.55f, 0.55f, 0.6f, 1};
 constexpr float kTitleFont = 64;
 constexpr float kPriceFont = 80;
 constexpr float kButtonFont = 56;
+constexpr const char* kLedgerName = "store-ledger.txt";
+constexpr size_t kMaxLedgerEntries = 64;
 
 // The store's listing: what the player sees for each product, with its local price.
 struct Listing {
@@ -134,6 +141,52 @@ void LocalStoreService::AnswerInitialize() {
   }
   initialized_ = true;
   listener_->OnInitialized(this, this);
+  DeliverPendingAgain();
+}
+
+std::string LocalStoreService::LedgerPath() { return FileSystem::PersistentDataPath() + "/" + kLedgerName; }
+
+// The ledger, one line each: "next N" (the next transaction number), then "pending ID PRODUCT".
+void LocalStoreService::ReadLedger() {
+  if (ledgerRead_) return;
+  ledgerRead_ = true;
+  ledger_.clear();
+  std::vector<uint8_t> bytes;
+  if (!FileSystem::ReadAll(LedgerPath(), bytes)) return;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  for (std::string line; std::getline(in, line) && ledger_.size() < kMaxLedgerEntries;) {
+    std::istringstream words(line);
+    std::string kind, a, b;
+    words >> kind >> a >> b;
+    if (kind == "next") nextTransaction_ = std::max(nextTransaction_, std::strtol(a.c_str(), nullptr, 10));
+    if (kind == "pending" && !a.empty() && FindListing(b) != nullptr) ledger_.push_back({a, b});
+  }
+}
+
+bool LocalStoreService::WriteLedger() {
+  std::string text = "next " + std::to_string(nextTransaction_) + "\n";
+  for (const Pending& p : ledger_) text += "pending " + p.transaction + " " + p.product + "\n";
+  return FileSystem::WriteAtomic(LedgerPath(), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+void LocalStoreService::Deliver(const Pending& purchase) {
+  const Product* p = WithID(purchase.product);
+  if (listener_ == nullptr || p == nullptr) return;
+  Product delivery = *p;
+  delivery.transactionID = purchase.transaction;
+  ++delivered_;
+  if (listener_->ProcessPurchase(delivery) == PurchaseProcessingResult::Pending) {
+    Log::Info("store: a purchase was left pending; it is delivered again at the next start");
+    return;
+  }
+  std::erase_if(ledger_, [&](const Pending& e) { return e.transaction == purchase.transaction; });
+  WriteLedger();
+}
+
+void LocalStoreService::DeliverPendingAgain() {
+  ReadLedger();
+  const std::vector<Pending> again = ledger_;
+  for (const Pending& p : again) Deliver(p);
 }
 
 const Product* LocalStoreService::WithID(const std::string& id) const {
@@ -161,14 +214,19 @@ void LocalStoreService::InitiatePurchase(const std::string& id) {
   confirmPanel_->SetActive(true);
 }
 
+// Paid: the purchase is in the ledger before the game hears of it.
 void LocalStoreService::OnClickBuy() {
   const std::string id = pending_;
   CloseConfirm();
   const Product* p = WithID(id);
   if (listener_ == nullptr || p == nullptr) return;
-  ++delivered_;
-  if (listener_->ProcessPurchase(*p) == PurchaseProcessingResult::Pending)
-    Log::Info("store: a purchase was left pending");
+  ReadLedger();
+  const Pending purchase{"local." + std::to_string(nextTransaction_++) + "." +
+                             std::to_string(DateTime::Now().TotalSeconds()),
+                         id};
+  ledger_.push_back(purchase);
+  WriteLedger();
+  Deliver(purchase);
 }
 
 void LocalStoreService::OnClickCancel() {

@@ -42,11 +42,24 @@ class LocalStoreService : public Component, public StoreService, public StoreCon
   bool Initialized() const { return initialized_; }
   // Purchases delivered so far (for the dump and tests).
   int DeliveredCount() const { return delivered_; }
+  // Purchases paid for and not yet confirmed by the game: kept in the ledger file and
+  // delivered again at the next start, as a real store does.
+  size_t PendingCount() const { return ledger_.size(); }
+  static std::string LedgerPath();
 
  private:
+  struct Pending {
+    std::string transaction;
+    std::string product;
+  };
   void BuildPanel();
   void AnswerInitialize();
   void CloseConfirm();
+  void ReadLedger();
+  bool WriteLedger();
+  // Hands one paid purchase to the game; it leaves the ledger once the game says Complete.
+  void Deliver(const Pending& purchase);
+  void DeliverPendingAgain();
 
   StoreListener* listener_ = nullptr;
   std::vector<Product> products_;
@@ -55,6 +68,9 @@ class LocalStoreService : public Component, public StoreService, public StoreCon
   bool initialized_ = false;
   std::string pending_;  // the product being confirmed
   int delivered_ = 0;
+  std::vector<Pending> ledger_;
+  bool ledgerRead_ = false;
+  long nextTransaction_ = 1;
 
   GameObject* confirmPanel_ = nullptr;
   Text* titleLabel_ = nullptr;

@@ -14,6 +14,9 @@ struct Product {
   ProductDefinition definition;
   bool availableToPurchase = false;
   std::string localizedPriceString;
+  // The purchase being delivered (empty outside a delivery): the same id each time the store
+  // delivers one purchase again, so a game can tell a repeat from a new purchase.
+  std::string transactionID;
 };
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };

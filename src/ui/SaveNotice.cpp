@@ -1,0 +1,71 @@
+#include "ui/SaveNotice.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+namespace {
+constexpr int kSortingOrder = 1200;  // above the store's dialog and the advertisements
+constexpr float kShowSeconds = 3.5f;
+constexpr float kFontSize = 44;
+const Color kStripColor{0.15f, 0.1f, 0.1f, 0.85f};
+
+void Notify(SaveStatus::Kind kind) {
+  if (SaveNotice::instance != nullptr) SaveNotice::instance->Show(kind);
+}
+}  // namespace
+
+SaveNotice* SaveNotice::Create() {
+  GameObject* root = UiFactory::CanvasRoot("SaveNotice", kSortingOrder);
+  auto* notice = root->AddComponent<SaveNotice>();
+  Image* strip = UiFactory::Picture(&root->transform(), "saveNoticeStrip",
+                                    UiFactory::Box::At({0, -260}, {1000, 130}, {0.5f, 1.0f}), nullptr, kStripColor);
+  notice->label_ = UiFactory::Label(&strip->transform(), "saveNoticeLabel", UiFactory::Box::Stretch(), "", kFontSize);
+  notice->strip_ = strip->gameObject();
+  notice->strip_->SetActive(false);
+  instance = notice;
+  SaveStatus::SetNotifier(&Notify);
+  return notice;
+}
+
+const char* SaveNotice::TextOf(SaveStatus::Kind kind) {
+  switch (kind) {
+    case SaveStatus::Kind::SaveFailed:
+      return "저장하지 못했어요. 저장 공간을 확인해 주세요.";
+    case SaveStatus::Kind::InUse:
+      return "다른 창에서 게임이 실행 중이라 저장하지 않아요.";
+    case SaveStatus::Kind::CannotRead:
+      return "저장 파일을 열 수 없어 이번에는 저장하지 않아요.";
+    case SaveStatus::Kind::Restored:
+      return "저장 파일이 손상되어 이전 기록을 불러왔어요.";
+  }
+  return "";
+}
+
+void SaveNotice::Show(SaveStatus::Kind kind) {
+  label_->text = TextOf(kind);
+  strip_->SetActive(true);
+  left_ = kShowSeconds;
+}
+
+bool SaveNotice::Showing() const { return strip_->activeSelf(); }
+
+void SaveNotice::Update() {
+  if (left_ <= 0) return;
+  left_ -= Time::unscaledDeltaTime();
+  if (left_ <= 0) strip_->SetActive(false);
+}
+
+void SaveNotice::OnDestroy() {
+  if (instance != this) return;
+  instance = nullptr;
+  SaveStatus::SetNotifier(nullptr);
+}
+
+SaveNotice::~SaveNotice() {
+  if (instance != this) return;
+  instance = nullptr;
+  SaveStatus::SetNotifier(nullptr);
+}
