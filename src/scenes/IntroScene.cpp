@@ -17,6 +17,7 @@
 #include "services/GameFirebaseManager.h"
 #include "services/GameGpgsManager.h"
 #include "storage/SpriteLoader.h"
+#include "ui/HandOverCurtain.h"
 #include "ui/LoadingIntroScene.h"
 #include "ui/SceneLoader.h"
 #include "ui/StartMenuControl.h"
@@ -25,6 +26,8 @@
 namespace {
 using Box = UiFactory::Box;
 using S = MenuSkin;
+// Over every screen and the store's and games' panels; the advertising network's views stay on top.
+constexpr int kCurtainSortingOrder = 1500;
 // The bar is 900 wide and the pill 220: its right edge lines up with the bar's.
 constexpr float kPercentX = 340;
 // The home maps: five pictures of the street, 1990 units tall, stacked from the bottom of the
@@ -95,6 +98,15 @@ void BuildLoading(LoadingIntroScene& intro, Transform* root) {
   intro.loadingDialogLabel = S::Label(root, "loadingDialogLabel", Box::At({0, 250}, {900, 70}, {0.5f, 0}), "", 42,
                                       S::kWhite, TextAlign::MiddleCenter, true);
 }
+// Darkens the intro at its end and lifts over the main scene's first moments.
+void BuildCurtain(LoadingIntroScene& intro) {
+  GameObject* root = UiFactory::CanvasRoot("handOverCurtain", kCurtainSortingOrder);
+  Image* black = UiFactory::Panel(&root->transform(), "curtain", {0, 0}, {1, 1}, Color{0, 0, 0, 0}, nullptr);
+  black->raycastTarget = false;
+  auto* c = root->AddComponent<HandOverCurtain>();
+  c->intro = &intro;
+  c->curtain = black;
+}
 }  // namespace
 
 namespace IntroScene {
@@ -137,5 +149,6 @@ void Build(Scene& /*scene*/) {
   // button keeps the title's own timing, so it is not the controller's play button.
   root->AddComponent<StartMenuControl>();
   BuildLoading(*intro, r);
+  BuildCurtain(*intro);
 }
 }  // namespace IntroScene
