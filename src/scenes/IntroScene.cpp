@@ -142,6 +142,9 @@ void Build(Scene& /*scene*/) {
   intro->startButton = S::Btn(r, "startButton", Box::At({0, 420}, {620, 190}, {0.5f, 0}), "게임 시작", 72,
                               [intro, home] {
                                 intro->OnClickLoadStart();
+                                // The street holds still under the runner's tumble, so the
+                                // hand-over fades from a steady picture.
+                                home->mapSpeed = 0;
                                 home->GoTumble();
                               });
   intro->startButton->gameObject()->SetActive(false);
