@@ -1,7 +1,5 @@
 #include "scenes/IntroScene.h"
 
-#include <string>
-
 #include "audio/AudioMasterManager.h"
 #include "audio/AudioSFXManager.h"
 #include "engine/GameObject.h"
@@ -19,9 +17,6 @@
 #include "storage/SpriteLoader.h"
 #include "ui/HandOverCurtain.h"
 #include "ui/LoadingIntroScene.h"
-#include "ui/SceneLoader.h"
-#include "ui/StartMenuControl.h"
-#include "world/HomeMenuControl.h"
 
 namespace {
 using Box = UiFactory::Box;
@@ -30,15 +25,6 @@ using S = MenuSkin;
 constexpr int kCurtainSortingOrder = 1500;
 // The bar is 900 wide and the pill 220: its right edge lines up with the bar's.
 constexpr float kPercentX = 340;
-// The home maps: five pictures of the street, 1990 units tall, stacked from the bottom of the
-// scroller's loop so the screen is covered from the first frame.
-constexpr int kHomeMaps = 5;
-constexpr Vector2 kHomeMapSize{1080, 1990};
-constexpr float kFirstMapY = -460;
-// The runner stands on the street below the button and tumbles up towards the logo.
-constexpr Vector2 kRunnerAt{0, -520};
-constexpr Vector2 kRunnerSize{200, 200};
-constexpr Vector2 kTumbleTarget{0, 520};
 // What the main scene asks for as it is built, in the order it is first drawn: the home
 // screen's background and menus, the runner, pets and items, the first stage's floor, then
 // the rest of the track art and effects.
@@ -52,31 +38,6 @@ void Keep(const char* name) {
   GameObject* go = GameObject::Create(name);
   go->AddComponent<T>();
   SceneManager::DontDestroyOnLoad(go);
-}
-
-// The moving home screen behind the title: the street scrolls while the home menu is open, and
-// the runner on it tumbles towards the target when the start control is pressed.
-HomeMenuControl* BuildHomeScreen(Transform* root) {
-  RectTransform* layer = UiFactory::Node(root, "homeMaps", Box::Stretch());
-  auto* home = layer->gameObject()->AddComponent<HomeMenuControl>();
-  for (int i = 0; i < kHomeMaps; ++i) {
-    Image* map = UiFactory::Picture(&layer->transform(), "home_" + std::to_string(i),
-                                    Box::At({0, kFirstMapY + kHomeMapSize.y * static_cast<float>(i)}, kHomeMapSize),
-                                    S::Icon(("Map/home/home_" + std::to_string(i)).c_str()));
-    map->raycastTarget = false;
-    home->maps.push_back(map->gameObject());
-  }
-  home->target = UiFactory::Node(&layer->transform(), "tumbleTarget", Box::At(kTumbleTarget, {10, 10}))->gameObject();
-  Image* runner = UiFactory::Picture(&layer->transform(), "player", Box::At(kRunnerAt, kRunnerSize),
-                                     S::Icon("Sprites/Player/run_0"));
-  runner->raycastTarget = false;
-  runner->preserveAspect = true;
-  S::StateAnimator(runner->gameObject());
-  home->player = runner->gameObject();
-  GameObject* loader = GameObject::Create("homeSceneLoader", &layer->transform());
-  loader->AddComponent<SceneLoader>();
-  home->sceneLoader = loader;
-  return home;
 }
 
 void BuildLoading(LoadingIntroScene& intro, Transform* root) {
@@ -127,7 +88,8 @@ void Build(Scene& /*scene*/) {
   BuildPersistentManagers();
   GameObject* root = UiFactory::CanvasRoot("introCanvas");
   Transform* r = &root->transform();
-  HomeMenuControl* home = BuildHomeScreen(r);
+  UiFactory::Panel(r, "IntroBackground", {0, 0}, {1, 1}, Color::white(), S::Icon("UISprite/Title/intro_bg"))
+      ->raycastTarget = false;
   auto* intro = root->AddComponent<LoadingIntroScene>();
   RectTransform* entry = UiFactory::Node(r, "UIentry", Box::Stretch());
   intro->UIentry = entry->gameObject();
@@ -138,19 +100,9 @@ void Build(Scene& /*scene*/) {
   intro->buildNumber = S::Label(r, "buildNumber", Box::At({-30, 40}, {400, 60}, {1, 0}), "", 36, S::kWhite,
                                 TextAlign::MiddleRight);
   intro->buildNumber->rectTransform()->pivot = {1, 0.5f};
-  // The start control leaves the home screen: the loading starts and the runner tumbles away.
   intro->startButton = S::Btn(r, "startButton", Box::At({0, 420}, {620, 190}, {0.5f, 0}), "게임 시작", 72,
-                              [intro, home] {
-                                intro->OnClickLoadStart();
-                                // The street holds still under the runner's tumble, so the
-                                // hand-over fades from a steady picture.
-                                home->mapSpeed = 0;
-                                home->GoTumble();
-                              });
+                              [intro] { intro->OnClickLoadStart(); });
   intro->startButton->gameObject()->SetActive(false);
-  // The home screen's menu controller: Home stays open, so the street scrolls. The start
-  // button keeps the title's own timing, so it is not the controller's play button.
-  root->AddComponent<StartMenuControl>();
   BuildLoading(*intro, r);
   BuildCurtain(*intro);
 }

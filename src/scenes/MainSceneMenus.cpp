@@ -23,6 +23,7 @@ using Box = UiFactory::Box;
 using S = MenuSkin;
 
 constexpr int kMenuSortingOrder = 10;
+const Color kMenuTint{0.1f, 0.08f, 0.2f, 0.55f};
 constexpr float kTopBarHeight = 170;
 constexpr float kTabBarHeight = 210;
 constexpr int kStagePanels = 4;  // stages 1 to 3 and the coming-soon panel
@@ -251,8 +252,9 @@ void Build(GameUIControl& ui) {
   ui.startMenu = root;
   Transform* r = T(root);
   auto* dots = root->AddComponent<UserActionDotControl>();
-  // No picture of its own behind the tabs: the stage's floor drifts there (the tabs that need a
-  // calmer ground lay a translucent backdrop over it).
+  // No picture of its own behind the tabs: the stage's floor drifts there, under a tint that
+  // keeps the menus readable over it.
+  UiFactory::Panel(r, "menuBackground", {0, 0}, {1, 1}, kMenuTint, nullptr)->raycastTarget = false;
   auto* margin = root->AddComponent<BannerMargin>();
   GameObject* contentArea = Area(r, "menuContent", kTabBarHeight, kTopBarHeight);
   // The tabs' content lies between the top bar and the tab bar, so its top follows the bar.

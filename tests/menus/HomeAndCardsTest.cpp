@@ -1,11 +1,11 @@
-// The moving home screen (the street scrolling behind the title, the runner's tumble when the
-// start control is pressed, the menus' floor drift left visible), the upgrade tab's two
-// bubbles, and the stage-unlock card moving in time with its sounds.
+// The home scroller on canvas pictures, the menus' floor drift left visible, the upgrade tab's
+// two bubbles, and the stage-unlock card moving in time with its sounds.
 #include <algorithm>
 #include <string>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "menus/MenuSceneFixture.h"
 #include "storage/ItemTypes.h"
 #include "ui/ResultPanel.h"
@@ -26,40 +26,27 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 class HomeAndCardsTest : public MenuSceneTest {
  protected:
-  void OpenIntro() {
-    backend_ = std::make_unique<HeadlessBackend>();
-    engine_ = std::make_unique<Engine>(*backend_);
-    GameSetup::RegisterScenes();
-    engine_->LoadSceneNow(Environment::START_SCENE_NUMBER);
-    Frames(1);
-    home = Obj("homeMaps")->GetComponent<HomeMenuControl>();
-    ASSERT_NE(home, nullptr);
-  }
-  static float Y(const GameObject* go) { return go->GetComponent<RectTransform>()->anchoredPosition.y; }
-  HomeMenuControl* home = nullptr;
 };
 
-TEST_F(HomeAndCardsTest, TheHomeStreetScrollsInALoopAndTheRunnerTumblesWhenStartIsPressed) {
-  OpenIntro();
-  ASSERT_EQ(home->maps.size(), 5u);
-  std::vector<float> before;
-  for (GameObject* m : home->maps) before.push_back(Y(m));
-  Seconds(1);
-  for (size_t i = 0; i < home->maps.size(); ++i)
-    EXPECT_NEAR(before[i] - Y(home->maps[i]), home->mapSpeed * 1.0f, home->mapSpeed * 0.05f) << i;
-  // The lowest picture leaves the bottom of the loop and starts again at its top.
-  GameObject* lowest = home->maps[0];
-  ASSERT_TRUE(FramesUntil([&] { return Y(lowest) > 0; }, 600));
-  EXPECT_FLOAT_EQ(Y(lowest), 7500);
+TEST_F(HomeAndCardsTest, TheHomeScrollerMovesCanvasPicturesByTheirAnchoredPlaces) {
+  OpenMenus();
+  Transform* canvas = &ui->startMenu->transform();
+  auto* home = GameObject::Create("homeScroller", canvas)->AddComponent<HomeMenuControl>();
+  RectTransform* low = UiFactory::Node(canvas, "home_0", UiFactory::Box::At({0, -2450}, {1080, 1990}));
+  RectTransform* high = UiFactory::Node(canvas, "home_1", UiFactory::Box::At({0, 1530}, {1080, 1990}));
+  home->maps = {low->gameObject(), high->gameObject()};
+  home->MapScrolling();
+  EXPECT_EQ(low->anchoredPosition, (Vector2{0, 7500})) << "the picture at the bottom starts again at the top";
+  EXPECT_FLOAT_EQ(high->anchoredPosition.y, 1530 - home->mapSpeed * Time::fixedDeltaTime());
 
-  const float runner = Y(home->player), target = Y(home->target);
-  ASSERT_LT(runner, target - 80);
-  ASSERT_TRUE(Click("startButton"));
+  RectTransform* runner = UiFactory::Node(canvas, "homePlayer", UiFactory::Box::At({0, -520}, {200, 200}));
+  RectTransform* target = UiFactory::Node(canvas, "homeTarget", UiFactory::Box::At({0, 520}, {10, 10}));
+  home->player = runner->gameObject();
+  home->target = target->gameObject();
+  home->GoTumble();
   Seconds(1);
-  EXPECT_GT(Y(home->player), runner + 300) << "the runner tumbles up towards the title";
-  EXPECT_LT(Y(home->player), target) << "and stops short of it";
-  ASSERT_TRUE(FramesUntil([] { return SceneManager::activeSceneIndex() == Environment::MAIN_SCENE_NUMBER; }, 600));
-  EXPECT_NE(ControlLogic::instance, nullptr) << "the main scene took over";
+  EXPECT_GT(runner->anchoredPosition.y, -520 + 300) << "the runner tumbles up towards the target";
+  EXPECT_LT(runner->anchoredPosition.y, 520);
 }
 
 TEST_F(HomeAndCardsTest, NoOpaquePictureHidesTheFloorDriftBehindTheHomeMenu) {

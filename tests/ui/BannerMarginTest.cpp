@@ -66,7 +66,7 @@ class BannerMarginTest : public ServicesTest {
                                              "pauseButton",      "lifeSliderObject", "feverBar", "bonusParent",
                                              "startDialogPannel", "comboObject"};
   // Laid out from the bottom or the middle of the screen.
-  const std::vector<const char*> kStill = {"bottomTabMenu", "startPannel", "stageSelectPannel",
+  const std::vector<const char*> kStill = {"bottomTabMenu", "menuBackground", "startPannel", "stageSelectPannel",
                                            "playerspeechObject", "revivePannel", "gameoverPannel"};
 };
 
