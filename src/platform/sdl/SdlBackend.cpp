@@ -239,9 +239,24 @@ void SdlBackend::DrawQuad(const DrawCommand& c, const Letterbox& box) {
     return;
   }
   SdlTextureStore::Choice pick;
-  if (!store_.Choose(c.texture, c.srcX, c.srcY, c.srcW, c.srcH, c.w * box.scaleX, c.h * box.scaleY, pick)) return;
+  // The columns of a plain quad inside the clip: of one wider than the window only those need a copy.
+  float shownLeft = 0, shownRight = -1;
+  if (plain) {
+    const float left = box.ToWindow(c.x - c.w * 0.5f, c.y).x;
+    shownLeft = static_cast<float>(clip_.x) - left;
+    shownRight = static_cast<float>(clip_.x + clip_.width) - left;
+  }
+  if (!store_.Choose(c.texture, c.srcX, c.srcY, c.srcW, c.srcH, c.w * box.scaleX, c.h * box.scaleY, pick, shownLeft,
+                     shownRight))
+    return;
   // Fully opaque art at full strength covers what is under it: no blending needed.
   SDL_SetTextureBlendMode(pick.texture, pick.opaque && c.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (pick.shiftX != 0) {
+    DrawCommand shifted = c;
+    shifted.x += pick.shiftX / box.scaleX;
+    DrawTexture(pick.texture, &pick.src, pick.width, pick.height, shifted, box);
+    return;
+  }
   DrawTexture(pick.texture, &pick.src, pick.width, pick.height, c, box);
 }
 

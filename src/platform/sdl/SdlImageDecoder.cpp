@@ -49,13 +49,14 @@ SDL_Surface* ReadImage(const std::string& file, bool& opaque) {
   return rgba;
 }
 
-// `image` stretched to w x h with the linear filter the renderers use, as RGBA32.
-SDL_Surface* Stretch(SDL_Surface* image, int w, int h) {
+// `image` (its region `from`, or all of it) stretched to w x h with the linear filter the
+// renderers use, as RGBA32.
+SDL_Surface* Stretch(SDL_Surface* image, int w, int h, const SDL_Rect* from = nullptr) {
   SDL_Surface* rgba = image->format->format == SDL_PIXELFORMAT_RGBA32
                           ? image
                           : SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_Surface* out = rgba ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
-  if (out != nullptr && SDL_SoftStretchLinear(rgba, nullptr, out, nullptr) != 0) {
+  if (out != nullptr && SDL_SoftStretchLinear(rgba, from, out, nullptr) != 0) {
     SDL_FreeSurface(out);
     out = nullptr;
   }
@@ -88,7 +89,13 @@ SdlImageDecoder::Result SdlImageDecoder::Run(const Job& job) {
   const int w = std::max(1, Round(static_cast<float>(image->w) * job.scaleX));
   const int h = std::max(1, Round(static_cast<float>(image->h) * job.scaleY));
   if (job.fit && (w < image->w || h < image->h)) r.fitted = Stretch(image, w, h);
-  if (job.sizedWidth > 0 && job.sizedHeight > 0) r.sized = Stretch(image, job.sizedWidth, job.sizedHeight);
+  if (job.sizedWidth > 0 && job.sizedHeight > 0 && job.cropWidth > 0 && job.cropX >= 0 &&
+      job.cropX + job.cropWidth <= job.sizedWidth) {
+    const SDL_Rect from{job.cropX * image->w / job.sizedWidth, 0, job.cropWidth * image->w / job.sizedWidth, image->h};
+    if (from.w > 0) r.sized = Stretch(image, job.cropWidth, job.sizedHeight, &from);
+  } else if (job.sizedWidth > 0 && job.sizedHeight > 0) {
+    r.sized = Stretch(image, job.sizedWidth, job.sizedHeight);
+  }
   // Where no shrunk copy serves, the whole picture is what gets drawn.
   if (job.keepFull || (job.fit && r.fitted == nullptr))
     r.full = image;

@@ -24,6 +24,9 @@ class SdlImageDecoder {
     float scaleX = 1, scaleY = 1;
     bool keepFull = false;         // hand back the whole picture even when `fitted` is made
     int sizedWidth = 0, sizedHeight = 0;  // > 0: also a copy stretched to this size
+    // > 0: of that stretched copy only the columns [cropX, cropX + cropWidth), which must
+    // fall on whole pixels of the picture (the part of a wide quad the window shows).
+    int cropX = 0, cropWidth = 0;
   };
   struct Result {
     Job job;  // what was asked
@@ -33,7 +36,7 @@ class SdlImageDecoder {
     int width = 0, height = 0;
     SDL_Surface* full = nullptr;    // RGBA32 (or the file's own format when it has no alpha)
     SDL_Surface* fitted = nullptr;  // RGBA32 at scaleX/Y, null when that is not smaller
-    SDL_Surface* sized = nullptr;   // RGBA32 at sizedWidth x sizedHeight
+    SDL_Surface* sized = nullptr;   // RGBA32 at sizedWidth (or cropWidth) x sizedHeight
     bool fit = true;                // as asked: `fitted` (or none) is for scaleX/Y
     float scaleX = 1, scaleY = 1;
     void Free();

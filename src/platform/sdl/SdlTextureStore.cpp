@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 #include "engine/Log.h"
 
@@ -24,11 +25,20 @@ constexpr long kMaxSizedPixels = 12L * 1024 * 1024;
 // blown up for a moment (a transition's keyhole filling the screen) is stretched per frame
 // rather than kept at many times its size.
 constexpr long kMaxSizedGrowth = 2;
+// Of a quad wider than the window the sized copy keeps the columns shown and this many on
+// either side (a camera shake moves them), cut where the picture's pixels fall on whole
+// window pixels, if that happens at least every this many window pixels.
+constexpr int kCropMarginPixels = 32;
+constexpr int kMaxCropStepPixels = 64;
 // A sized copy not drawn for this many frames is freed.
 constexpr uint64_t kSizedUnusedFrames = 600;
 // A full-size texture a shrunk copy could stand in for is freed after this many frames
 // without a draw that needed it.
 constexpr uint64_t kFullUnusedFrames = 600;
+// A shrunk copy not drawn from for this many frames is freed; the picture is decoded again
+// when next drawn (or asked for ahead of that). A floor tile drawn larger than its shrunk
+// copy, or another stage's art, would otherwise hold its copy for the whole session.
+constexpr uint64_t kFittedUnusedFrames = 600;
 // Threads decoding pictures beside the main thread.
 constexpr int kDecodeThreads = 2;
 
@@ -55,6 +65,22 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* s) {
 }
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+// The columns [x, x + span) of a quad `drawn` pixels wide, showing a picture `own` pixels
+// wide, that cover the shown columns [left, right) with a margin and begin and end on whole
+// pixels of the picture; all of them where such edges are too far apart.
+void CropColumns(int own, int drawn, int left, int right, int& x, int& span) {
+  x = 0;
+  span = drawn;
+  if (own <= 0 || drawn <= 0) return;
+  const int step = drawn / std::gcd(own, drawn);
+  if (step > kMaxCropStepPixels) return;
+  const int x0 = std::max(0, left - kCropMarginPixels) / step * step;
+  const int x1 = std::min(drawn, (std::min(drawn, right + kCropMarginPixels) + step - 1) / step * step);
+  if (x1 <= x0) return;
+  x = x0;
+  span = x1 - x0;
+}
 }  // namespace
 
 SdlTextureStore::~SdlTextureStore() { Close(); }
@@ -132,6 +158,7 @@ void SdlTextureStore::Apply(SdlImageDecoder::Result& r) {
     e.fittedHeight = r.fitted != nullptr ? r.fitted->h : 0;
     e.fittedScaleX = r.scaleX;
     e.fittedScaleY = r.scaleY;
+    e.fittedUsed = frame_;
   }
   e.loaded = true;
   if (r.full != nullptr && e.full == nullptr && r.width == e.width && r.height == e.height) {
@@ -146,6 +173,8 @@ void SdlTextureStore::Apply(SdlImageDecoder::Result& r) {
       if (e.sized != nullptr) {
         e.sizedWidth = r.sized->w;
         e.sizedHeight = r.sized->h;
+        e.sizedX = r.job.cropWidth > 0 ? r.job.cropX : 0;
+        e.sizedFullWidth = r.job.sizedWidth;
         e.sizedUsed = frame_;
         sizedPixels_ += pixels;
         // The copy now serves this size and the shrunk copy smaller ones: the full texture
@@ -164,7 +193,7 @@ void SdlTextureStore::Apply(SdlImageDecoder::Result& r) {
 void SdlTextureStore::AwaitLoad(int id, Entry& e) {
   SdlImageDecoder::Result r;
   if (decoder_.Wait(id, r)) Apply(r);
-  if (!e.loaded) {
+  if (!e.loaded || (e.fitted == nullptr && e.full == nullptr && e.sized == nullptr)) {
     // Lost on the way (the decoder was stopped): decode it here.
     r = SdlImageDecoder::Run(JobFor(id));
     Apply(r);
@@ -237,10 +266,13 @@ bool SdlTextureStore::EnsureFull(Entry& e) {
 }
 
 bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float srcH, float width, float height,
-                             Choice& out) {
+                             Choice& out, float shownLeft, float shownRight) {
   if (id < 0 || id >= static_cast<int>(entries_.size())) return false;
   Entry& e = entries_[static_cast<size_t>(id)];
-  if (!e.loaded) AwaitLoad(id, e);
+  if (!e.loaded || (e.dropped && e.fitted == nullptr && e.full == nullptr && e.sized == nullptr)) {
+    e.dropped = false;
+    AwaitLoad(id, e);
+  }
   // Sprites name their whole texture as the region; only a true part (a nine-slice piece,
   // a partly filled bar) is not whole.
   const bool whole = !(srcW > 0 && srcH > 0) || (Round(srcX) == 0 && Round(srcY) == 0 && Round(srcW) == e.width &&
@@ -255,8 +287,11 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
     e.queued = true;
     queue_.push_back(id);
   }
-  if (current && e.fitted != nullptr && FromFitted(e, whole, region, width, height, false, out)) return true;
-  if (whole && ChooseSized(id, e, width, height, out)) return true;
+  if (current && e.fitted != nullptr && FromFitted(e, whole, region, width, height, false, out)) {
+    e.fittedUsed = frame_;
+    return true;
+  }
+  if (whole && ChooseSized(id, e, width, height, shownLeft, shownRight, out)) return true;
   if (e.full != nullptr) {
     e.fullUsed = frame_;
     out.texture = e.full;
@@ -272,6 +307,7 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
       e.fullQueued = true;
       Submit(std::move(job));
     }
+    e.fittedUsed = frame_;
     return FromFitted(e, whole, region, width, height, true, out);
   }
   if (!EnsureFull(e)) return false;
@@ -304,16 +340,21 @@ bool SdlTextureStore::FromFitted(const Entry& e, bool whole, const float (&regio
 
 // A whole-texture draw that no shrunk copy serves: true and the sized copy when it has
 // this size, else false and the draw counted towards making one.
-bool SdlTextureStore::ChooseSized(int id, Entry& e, float width, float height, Choice& out) {
+bool SdlTextureStore::ChooseSized(int id, Entry& e, float width, float height, float shownLeft, float shownRight,
+                                  Choice& out) {
   if (!sizedCopies_) return false;
   const int w = Round(width), h = Round(height);
   if (std::fabs(width - static_cast<float>(w)) >= 1.0f || std::fabs(height - static_cast<float>(h)) >= 1.0f) return false;
-  if (e.sized != nullptr && e.sizedWidth == w && e.sizedHeight == h) {
+  const int left = std::clamp(static_cast<int>(std::floor(shownLeft)), 0, w);
+  const int right = shownRight < 0 ? w : std::clamp(static_cast<int>(std::ceil(shownRight)), left, w);
+  if (e.sized != nullptr && e.sizedFullWidth == w && e.sizedHeight == h && e.sizedX <= left &&
+      e.sizedX + e.sizedWidth >= right) {
     e.sizedUsed = frame_;
     out.texture = e.sized;
-    out.src = {0, 0, w, h};
-    out.width = static_cast<float>(w);
+    out.src = {0, 0, e.sizedWidth, h};
+    out.width = static_cast<float>(e.sizedWidth);
     out.height = static_cast<float>(h);
+    out.shiftX = static_cast<float>(e.sizedX) + static_cast<float>(e.sizedWidth - w) * 0.5f;
     return true;
   }
   if (w == e.wantWidth && h == e.wantHeight) {
@@ -324,7 +365,8 @@ bool SdlTextureStore::ChooseSized(int id, Entry& e, float width, float height, C
     e.wantCount = 1;
   }
   const bool sameAsFull = w == e.width && h == e.height;
-  const long pixels = static_cast<long>(w) * h;
+  CropColumns(e.width, w, left, right, e.wantX, e.wantSpan);
+  const long pixels = static_cast<long>(e.wantSpan) * h;
   if (e.wantCount == kSteadyDraws && !sameAsFull && !e.sizeQueued && w > 0 && h > 0 &&
       pixels <= kMaxSizedGrowth * e.width * e.height && sizedPixels_ + pixels <= kMaxSizedPixels) {
     e.sizeQueued = true;
@@ -340,6 +382,14 @@ void SdlTextureStore::FreeSized(Entry& e) {
   sizedPixels_ -= static_cast<long>(e.sizedWidth) * e.sizedHeight;
 }
 
+// Frees the shrunk copy; with nothing else left, the picture is decoded again at its next draw.
+void SdlTextureStore::DropFitted(Entry& e) {
+  SDL_DestroyTexture(e.fitted);
+  e.fitted = nullptr;
+  e.fittedWidth = e.fittedHeight = 0;
+  e.dropped = true;
+}
+
 void SdlTextureStore::DropSized() {
   for (Entry& e : entries_) FreeSized(e);
 }
@@ -351,6 +401,7 @@ void SdlTextureStore::Refresh(double now) {
       SDL_DestroyTexture(e.full);
       e.full = nullptr;
     }
+    if (e.fitted != nullptr && frame_ - e.fittedUsed > kFittedUnusedFrames) DropFitted(e);
   }
   const Uint64 start = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -363,6 +414,10 @@ void SdlTextureStore::Refresh(double now) {
     job.fit = false;
     job.sizedWidth = e.wantWidth;
     job.sizedHeight = e.wantHeight;
+    if (e.wantSpan < e.wantWidth) {
+      job.cropX = e.wantX;
+      job.cropWidth = e.wantSpan;
+    }
     Submit(std::move(job));
   }
   sizeQueue_.clear();

@@ -33,6 +33,7 @@ class SdlTextureStore {
     SDL_Texture* texture = nullptr;
     SDL_Rect src{0, 0, 0, 0};
     float width = 0, height = 0;  // the quad's size, snapped to src's where they differ by < 1 px
+    float shiftX = 0;  // window pixels to move the quad's centre by (a copy of its shown columns)
     bool opaque = false;
   };
 
@@ -49,8 +50,10 @@ class SdlTextureStore {
   void BeginFrame(float scaleX, float scaleY, double now);
   TextureInfo Load(const std::string& file);
   // False for an unknown id. src* is the region in the texture's own pixels (srcW <= 0: all
-  // of it); width and height are the quad's size in window pixels.
-  bool Choose(int id, float srcX, float srcY, float srcW, float srcH, float width, float height, Choice& out);
+  // of it); width and height are the quad's size in window pixels, of which the columns
+  // shownLeft..shownRight (from its left edge; shownRight < 0: all) are inside the window.
+  bool Choose(int id, float srcX, float srcY, float srcW, float srcH, float width, float height, Choice& out,
+              float shownLeft = 0, float shownRight = -1);
   // Makes the copies that draws asked for, a few milliseconds' worth a frame, and frees
   // sized copies no longer drawn; call after presenting.
   void Refresh(double now);
@@ -75,11 +78,16 @@ class SdlTextureStore {
     bool loaded = false;       // the first decode has been applied
     bool fullQueued = false;   // the full-size picture is being decoded
     std::string file;
-    SDL_Texture* sized = nullptr;  // the whole texture at sizedWidth x sizedHeight, or null
-    int sizedWidth = 0, sizedHeight = 0;
+    // The texture stretched to sizedFullWidth x sizedHeight, or null; of that only the
+    // columns from sizedX, sizedWidth wide (a quad wider than the window).
+    SDL_Texture* sized = nullptr;
+    int sizedWidth = 0, sizedHeight = 0, sizedX = 0, sizedFullWidth = 0;
     int wantWidth = 0, wantHeight = 0, wantCount = 0;  // the size it was last drawn at, how often in a row
+    int wantX = 0, wantSpan = 0;                       // the columns a copy of that size would keep
     uint64_t sizedUsed = 0;                            // frame it was last drawn from
     bool sizeQueued = false;
+    uint64_t fittedUsed = 0;  // frame the shrunk copy was last drawn from (or made)
+    bool dropped = false;     // copies freed for disuse: decode again when drawn
   };
   bool Shrinks() const { return scaleX_ < 1.0f || scaleY_ < 1.0f; }
   // Whether the shrunk copy (or the finding that none is needed) is for today's scale.
@@ -87,9 +95,10 @@ class SdlTextureStore {
   void Rebuild(Entry& e);
   bool FromFitted(const Entry& e, bool whole, const float (&region)[4], float width, float height, bool stretch,
                   Choice& out) const;
-  bool ChooseSized(int id, Entry& e, float width, float height, Choice& out);
+  bool ChooseSized(int id, Entry& e, float width, float height, float shownLeft, float shownRight, Choice& out);
   bool EnsureFull(Entry& e);
   void FreeSized(Entry& e);
+  void DropFitted(Entry& e);
   SdlImageDecoder::Job JobFor(int id) const;
   void Submit(SdlImageDecoder::Job job);
   void Collect();
