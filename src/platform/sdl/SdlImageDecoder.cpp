@@ -43,8 +43,12 @@ SDL_Surface* ReadImage(const std::string& file, bool& opaque) {
   SDL_Surface* s = IMG_Load(file.c_str());
   opaque = true;
   if (s == nullptr || !SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return s;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
+  // Already RGBA32 (what SDL_image makes of most of our files): no second copy of it.
+  SDL_Surface* rgba = s;
+  if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+  }
   if (rgba != nullptr) opaque = BleedEdges(rgba);
   return rgba;
 }

@@ -39,6 +39,9 @@ constexpr uint64_t kFullUnusedFrames = 600;
 // when next drawn (or asked for ahead of that). A floor tile drawn larger than its shrunk
 // copy, or another stage's art, would otherwise hold its copy for the whole session.
 constexpr uint64_t kFittedUnusedFrames = 600;
+// The most bytes of copies decoded ahead of their first draw (a screen's art asked for while
+// the one before shows): past this, pictures wait until drawn or until drawn ones make room.
+constexpr long kAheadBudgetBytes = 16L * 1024 * 1024;
 // Threads decoding pictures beside the main thread.
 constexpr int kDecodeThreads = 2;
 
@@ -107,6 +110,9 @@ void SdlTextureStore::Close() {
   entries_.clear();
   queue_.clear();
   sizeQueue_.clear();
+  deferred_.clear();
+  deferredNext_ = 0;
+  aheadBytes_ = 0;
   sizedPixels_ = 0;
   renderer_ = nullptr;
 }
@@ -142,6 +148,7 @@ void SdlTextureStore::Apply(SdlImageDecoder::Result& r) {
   if (r.job.keepFull) e.fullQueued = false;
   if (r.job.sizedWidth > 0) e.sizeQueued = false;
   if (!r.ok) {
+    if (e.aheadBytes > 0) EndAhead(e);
     if (!e.loaded) Log::Warn("cannot read the picture " + e.file + ": " + SDL_GetError());
     if (r.fit) {
       e.fittedScaleX = scaleX_;  // do not ask again at this scale
@@ -160,6 +167,7 @@ void SdlTextureStore::Apply(SdlImageDecoder::Result& r) {
     e.fittedScaleY = r.scaleY;
     e.fittedUsed = frame_;
   }
+  if (e.fitted == nullptr && e.aheadBytes > 0) EndAhead(e);  // nothing disuse would free
   e.loaded = true;
   if (r.full != nullptr && e.full == nullptr && r.width == e.width && r.height == e.height) {
     e.full = MakeTexture(renderer_, r.full);
@@ -210,8 +218,9 @@ TextureInfo SdlTextureStore::Load(const std::string& file) {
   entries_.push_back(std::move(e));
   queue_.reserve(entries_.size());
   sizeQueue_.reserve(entries_.size());
+  deferred_.reserve(entries_.size());
   if (known) {
-    Submit(JobFor(id));
+    SubmitAhead(id);
   } else {
     // Not a PNG whose size the header tells: decode it now to learn it.
     SdlImageDecoder::Result r = SdlImageDecoder::Run(JobFor(id));
@@ -229,6 +238,35 @@ TextureInfo SdlTextureStore::Load(const std::string& file) {
   info.width = entries_.back().width;
   info.height = entries_.back().height;
   return info;
+}
+
+// The bytes of the copy a first decode makes at today's scale.
+long SdlTextureStore::FirstCopyBytes(const Entry& e) const {
+  const long w = std::max(1, Round(static_cast<float>(e.width) * std::min(scaleX_, 1.0f)));
+  const long h = std::max(1, Round(static_cast<float>(e.height) * std::min(scaleY_, 1.0f)));
+  return w * h * 4;
+}
+
+bool SdlTextureStore::AheadHasRoom(const Entry& e) const {
+  return aheadBytes_ == 0 || aheadBytes_ + FirstCopyBytes(e) <= kAheadBudgetBytes;
+}
+
+// Decodes a picture no draw has asked for yet if the budget for those has room, else later.
+void SdlTextureStore::SubmitAhead(int id) {
+  Entry& e = entries_[static_cast<size_t>(id)];
+  if (!AheadHasRoom(e)) {
+    deferred_.push_back(id);
+    return;
+  }
+  e.aheadBytes = FirstCopyBytes(e);
+  aheadBytes_ += e.aheadBytes;
+  Submit(JobFor(id));
+}
+
+// The picture was drawn (or let go): it no longer counts as decoded ahead.
+void SdlTextureStore::EndAhead(Entry& e) {
+  aheadBytes_ -= e.aheadBytes;
+  e.aheadBytes = 0;
 }
 
 // Shrinks the picture again for today's scale, here and now (a resize that has settled).
@@ -269,6 +307,7 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
                              Choice& out, float shownLeft, float shownRight) {
   if (id < 0 || id >= static_cast<int>(entries_.size())) return false;
   Entry& e = entries_[static_cast<size_t>(id)];
+  if (e.aheadBytes > 0) EndAhead(e);
   if (!e.loaded || (e.dropped && e.fitted == nullptr && e.full == nullptr && e.sized == nullptr)) {
     e.dropped = false;
     AwaitLoad(id, e);
@@ -291,16 +330,23 @@ bool SdlTextureStore::Choose(int id, float srcX, float srcY, float srcW, float s
     e.fittedUsed = frame_;
     return true;
   }
-  if (whole && ChooseSized(id, e, width, height, shownLeft, shownRight, out)) return true;
+  if (whole && ChooseSized(id, e, width, height, shownLeft, shownRight, out)) {
+    e.standInSince = 0;
+    return true;
+  }
   if (e.full != nullptr) {
     e.fullUsed = frame_;
     out.texture = e.full;
     return true;
   }
+  if (e.fitted == nullptr || !current) e.standInSince = 0;
   if (e.fitted != nullptr) {
     // The full-size picture is decoded on the side (not while a resize settles: the copies
-    // are made again then); the shrunk copy, stretched, stands in until it is here.
-    if (current && !e.fullQueued) {
+    // are made again then); the shrunk copy, stretched, stands in until it is here. A whole
+    // quad held at one size gets its sized copy instead, without the full picture between.
+    if (e.standInSince == 0) e.standInSince = frame_;
+    const bool sizedComing = sizedCopies_ && whole && (e.sizeQueued || frame_ - e.standInSince <= kSteadyDraws);
+    if (current && !e.fullQueued && !sizedComing) {
       SdlImageDecoder::Job job = JobFor(id);
       job.fit = false;
       job.keepFull = true;
@@ -388,6 +434,7 @@ void SdlTextureStore::DropFitted(Entry& e) {
   e.fitted = nullptr;
   e.fittedWidth = e.fittedHeight = 0;
   e.dropped = true;
+  if (e.aheadBytes > 0) EndAhead(e);
 }
 
 void SdlTextureStore::DropSized() {
@@ -421,6 +468,21 @@ void SdlTextureStore::Refresh(double now) {
     Submit(std::move(job));
   }
   sizeQueue_.clear();
+  // Pictures loaded past the budget for art not drawn yet, as room frees (a first draw
+  // decodes its own on the spot).
+  while (deferredNext_ < deferred_.size()) {
+    const int id = deferred_[deferredNext_];
+    Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.loaded) {
+      ++deferredNext_;
+      continue;
+    }
+    if (!AheadHasRoom(e)) break;
+    e.aheadBytes = FirstCopyBytes(e);
+    aheadBytes_ += e.aheadBytes;
+    Submit(JobFor(id));
+    ++deferredNext_;
+  }
   if (queue_.empty() || now - scaleSince_ < kSettleSeconds) return;
   while (!queue_.empty() && inBudget()) {
     Entry& e = entries_[static_cast<size_t>(queue_.back())];

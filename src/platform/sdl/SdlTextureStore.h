@@ -88,6 +88,8 @@ class SdlTextureStore {
     bool sizeQueued = false;
     uint64_t fittedUsed = 0;  // frame the shrunk copy was last drawn from (or made)
     bool dropped = false;     // copies freed for disuse: decode again when drawn
+    uint64_t standInSince = 0;  // first frame of the shrunk copy standing in (stretched), or 0
+    long aheadBytes = 0;      // > 0: decoded (or asked for) ahead of its first draw, this much
   };
   bool Shrinks() const { return scaleX_ < 1.0f || scaleY_ < 1.0f; }
   // Whether the shrunk copy (or the finding that none is needed) is for today's scale.
@@ -99,6 +101,10 @@ class SdlTextureStore {
   bool EnsureFull(Entry& e);
   void FreeSized(Entry& e);
   void DropFitted(Entry& e);
+  long FirstCopyBytes(const Entry& e) const;
+  bool AheadHasRoom(const Entry& e) const;
+  void SubmitAhead(int id);
+  void EndAhead(Entry& e);
   SdlImageDecoder::Job JobFor(int id) const;
   void Submit(SdlImageDecoder::Job job);
   void Collect();
@@ -110,6 +116,9 @@ class SdlTextureStore {
   std::vector<Entry> entries_;
   std::vector<int> queue_;
   std::vector<int> sizeQueue_;
+  std::vector<int> deferred_;  // loaded past the budget for art not drawn yet: decoded when room frees
+  size_t deferredNext_ = 0;
+  long aheadBytes_ = 0;
   bool sizedCopies_ = false;  // the software renderer, able to draw into textures
   uint64_t frame_ = 0;
   long sizedPixels_ = 0;
