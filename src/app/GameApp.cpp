@@ -13,6 +13,7 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/SaveStatus.h"
 #include "engine/JsonWriter.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -87,15 +88,12 @@ bool SetUpClock(const Options& o) {
 
 bool LoadScript(const Options& o, std::vector<ScriptEvent>& events) {
   if (o.scriptFile.empty()) return true;
-  std::ifstream in(o.scriptFile, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "uprush: cannot read script %s\n", o.scriptFile.c_str());
+  std::string text, error;
+  if (!ScriptPlayer::ReadFile(o.scriptFile, text, error)) {
+    std::fprintf(stderr, "uprush: %s: %s\n", SaveStatus::Printable(o.scriptFile).c_str(), error.c_str());
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  if (!ScriptPlayer::Parse(text.str(), events, error)) {
+  if (!ScriptPlayer::Parse(text, events, error)) {
     std::fprintf(stderr, "uprush: %s: %s\n", o.scriptFile.c_str(), error.c_str());
     return false;
   }
