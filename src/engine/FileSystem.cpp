@@ -142,10 +142,14 @@ void SyncFolder(const std::string& dir) {
 // The file a write replaces: a symlink's target (resolved against the link's folder), so
 // the save goes through the link instead of replacing it with a plain file.
 std::string WriteTarget(const std::string& path) {
+  std::filesystem::path p = path;
   std::error_code ec;
-  if (!std::filesystem::is_symlink(path, ec)) return path;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : target.string();
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(p, ec); ++hops) {
+    const std::filesystem::path target = std::filesystem::read_symlink(p, ec);
+    if (ec) return path;
+    p = (target.is_absolute() ? target : p.parent_path() / target).lexically_normal();
+  }
+  return p.string();
 }
 
 bool WriteFileNow(const std::string& path, std::span<const uint8_t> bytes) {
@@ -407,6 +411,7 @@ bool FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_t> b
   if (WritesBlocked(path)) return false;
   const bool inData = dataPathSet && FolderOf(path) == dataPath && PlainName(NameOf(path));
   if (!inData) return WriteNow(path, bytes, keepBackup);
+  if (inUse) return false;  // another copy holds the folder
   Staged entry{NameOf(path), std::vector<uint8_t>(bytes.begin(), bytes.end()), keepBackup};
   if (commitDepth > 0) {
     Merge(staged, std::move(entry));
