@@ -41,6 +41,8 @@ const char* UsageText() {
          "  --profile FILE          write frame times, start-up times and peak memory as JSON\n"
          "  --screenshot T FILE     save a PNG of the frame at time T (window only; repeatable)\n"
          "  --dump-catalogue FILE   write the game's catalogues as JSON and exit\n"
+         "  --record FILE           write a replay of the session (its saves, input and frame times)\n"
+         "  --replay FILE           play a recorded session back exactly (into an empty --data-dir)\n"
          "  --ads ok|slow|fail      how the advertising stand-in behaves\n"
          "  --store ok|offline      how the store stand-in behaves\n"
          "  --window WxH            window size (default 540x960)\n"
@@ -98,6 +100,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       if (!need(i, a, out.frameTraceFile)) return false;
     } else if (a == "--profile") {
       if (!need(i, a, out.profileFile)) return false;
+    } else if (a == "--record") {
+      if (!need(i, a, out.recordFile)) return false;
+    } else if (a == "--replay") {
+      if (!need(i, a, out.replayFile)) return false;
     } else if (a == "--dump-catalogue") {
       if (!need(i, a, out.catalogueFile)) return false;
     } else if (a == "--screenshot") {

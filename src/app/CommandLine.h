@@ -28,6 +28,8 @@ struct Options {
   std::string frameTraceFile;   // one line per presented frame: what was drawn where
   std::string profileFile;      // frame-time and start-up figures written at exit
   std::string catalogueFile;
+  std::string recordFile;       // write a replay of the session here
+  std::string replayFile;       // play this recorded session back
   std::vector<Screenshot> screenshots;
   std::string ads = "ok";       // advertising stand-in behaviour: ok, slow, fail
   std::string store = "ok";     // store stand-in behaviour: ok, offline

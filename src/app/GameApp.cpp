@@ -9,6 +9,7 @@
 
 #include "app/FrameStats.h"
 #include "app/FrameTrace.h"
+#include "app/ReplaySession.h"
 #include "app/ScriptPlayer.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
@@ -72,29 +73,43 @@ int WriteCatalogueFile(const std::string& path) {
   return WriteTextFile(path, json.Take()) ? 0 : 1;
 }
 
-bool SetUpClock(const Options& o) {
-  if (o.clock.empty()) {
-    if (o.headless) DateTime::SetFixedClock(DateTime(2026, 1, 1, 9, 0, 0), &GameSeconds);
-    return true;
+// Dates come from a fixed clock wherever the run must be repeatable: game time from a given
+// start in headless runs and with --clock; in the window the real date at start plus the device
+// clock, which a replay feeds back, so a replay sees the same dates.
+struct ClockChoice {
+  std::string start;
+  bool device = false;
+};
+
+bool SetUpClock(const Options& o, const ReplaySession& replay, ClockChoice& chosen) {
+  if (replay.replaying()) {
+    chosen = {replay.recordedClock(), replay.recordedDeviceClock()};
+  } else if (!o.clock.empty()) {
+    chosen = {o.clock, false};
+  } else {
+    chosen = o.headless ? ClockChoice{"2026-01-01 09:00:00", false} : ClockChoice{DateTime::Now().ToString(), true};
   }
   DateTime start;
-  if (!DateTime::TryParse(o.clock, start)) {
+  if (!DateTime::TryParse(chosen.start, start)) {
     std::fprintf(stderr, "uprush: --clock needs \"YYYY-MM-DD HH:MM:SS\", not '%s'\n%s", o.clock.c_str(), UsageText());
     return false;
   }
-  DateTime::SetFixedClock(start, &GameSeconds);
+  DateTime::SetFixedClock(start, chosen.device ? &ReplayBackend::DeviceSeconds : &GameSeconds);
   return true;
 }
 
-bool LoadScript(const Options& o, std::vector<ScriptEvent>& events) {
-  if (o.scriptFile.empty()) return true;
-  std::string text, error;
-  if (!ScriptPlayer::ReadFile(o.scriptFile, text, error)) {
+bool LoadScript(const Options& o, const ReplaySession& replay, std::string& text, std::vector<ScriptEvent>& events) {
+  std::string source = o.scriptFile;
+  std::string error;
+  if (replay.replaying()) {
+    text = replay.recordedScript();
+    source = o.replayFile;
+  } else if (!o.scriptFile.empty() && !ScriptPlayer::ReadFile(o.scriptFile, text, error)) {
     std::fprintf(stderr, "uprush: %s: %s\n", SaveStatus::Printable(o.scriptFile).c_str(), error.c_str());
     return false;
   }
   if (!ScriptPlayer::Parse(text, events, error)) {
-    std::fprintf(stderr, "uprush: %s: %s\n", o.scriptFile.c_str(), error.c_str());
+    std::fprintf(stderr, "uprush: %s: %s\n", SaveStatus::Printable(source).c_str(), error.c_str());
     return false;
   }
   return true;
@@ -128,43 +143,55 @@ void PaceFrame(std::chrono::steady_clock::time_point& next, int fps) {
 }
 }  // namespace
 
-int RunGame(const Options& optionsIn, Backend& backend) {
+int RunGame(const Options& optionsIn, Backend& device) {
   Options o = optionsIn;
   if (o.verbose) Log::SetVerbose(true);
-  if (!SetUpClock(o)) return 2;
+  ReplaySession replay(device);
+  if (!replay.Load(o)) return 2;
+  ClockChoice clock;
+  if (!SetUpClock(o, replay, clock)) return 2;
+  std::string scriptText;
   std::vector<ScriptEvent> events;
-  if (!LoadScript(o, events)) return 2;
-  FileSystem::SetPersistentDataPath(o.dataDir.empty() ? FileSystem::DefaultDataDir() : o.dataDir);
-  Random::InitState(o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  if (!LoadScript(o, replay, scriptText, events)) return 2;
+  const std::string dataDir = o.dataDir.empty() ? FileSystem::DefaultDataDir() : o.dataDir;
+  if (!replay.PrepareDataFolder(o, dataDir)) return 2;
+  FileSystem::SetPersistentDataPath(dataDir);
+  const uint64_t seed = replay.replaying() ? replay.recordedSeed()
+                        : o.seed           ? *o.seed
+                                           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Random::InitState(seed);
   if (!o.catalogueFile.empty()) return WriteCatalogueFile(o.catalogueFile);
-
-  FrameStats stats(!o.profileFile.empty());
-  Engine engine(backend);
-  ScriptPlayer script(std::move(events), &GameSetup::ClickButton);
-  engine.AddInputSource(&script);
   if (!o.traceFile.empty()) {
     traceFile = std::fopen(o.traceFile.c_str(), "wb");
     if (traceFile == nullptr) {
       std::fprintf(stderr, "uprush: cannot write %s\n", o.traceFile.c_str());
       return 2;
     }
-    engine.SetFixedStepHook(&WriteTraceLine);
   }
   FrameTrace frameTrace;
   if (!o.frameTraceFile.empty() && !frameTrace.Open(o.frameTraceFile)) return 2;
+  if (!replay.StartRecording(o, seed, clock.start, clock.device, scriptText)) return 2;
+
+  Backend& backend = replay.backend();
+  FrameStats stats(!o.profileFile.empty());
+  Engine engine(backend);
+  ScriptPlayer script(std::move(events), &GameSetup::ClickButton);
+  engine.AddInputSource(&script);
+  if (traceFile != nullptr) engine.SetFixedStepHook(&WriteTraceLine);
   GameSetup::UseServiceStandIns(o.ads, o.store);
   engine.LoadSceneNow(GameSetup::RegisterScenes());
   if (o.autopilot) GameSetup::EnableAutopilot();
 
   int status = 0;
   auto next = std::chrono::steady_clock::now();
-  while (!engine.quitRequested()) {
+  while (!engine.quitRequested() && !replay.finished()) {
     engine.Frame();
     stats.Record(engine);
     frameTrace.Write(engine);
     TakeScreenshots(o, engine);
     if (script.failed()) {
-      std::fprintf(stderr, "uprush: %s: %s\n", o.scriptFile.c_str(), script.failure().c_str());
+      std::fprintf(stderr, "uprush: %s: %s\n", o.replayFile.empty() ? o.scriptFile.c_str() : o.replayFile.c_str(),
+                   script.failure().c_str());
       status = 3;
       break;
     }
@@ -181,5 +208,6 @@ int RunGame(const Options& optionsIn, Backend& backend) {
     status = status ? status : 1;
   }
   if (!o.dumpFile.empty() && !WriteTextFile(o.dumpFile, DumpState(engine))) status = status ? status : 1;
+  replay.End(status);
   return status;
 }

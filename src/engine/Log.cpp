@@ -12,6 +12,7 @@ bool verbose = [] {
   return v != nullptr && std::strcmp(v, "0") != 0 && *v != '\0';
 }();
 std::string captured;
+unsigned errors = 0;
 
 void Write(const char* level, std::string_view line, bool print = true) {
   if (capturing) {
@@ -26,7 +27,11 @@ namespace Log {
 void Info(std::string_view line) { Write("", line, verbose); }
 bool InfoWanted() { return verbose || capturing; }
 void Warn(std::string_view line) { Write("warning: ", line); }
-void Error(std::string_view line) { Write("error: ", line); }
+void Error(std::string_view line) {
+  ++errors;
+  Write("error: ", line);
+}
+unsigned ErrorCount() { return errors; }
 void StartCapture() {
   capturing = true;
   captured.clear();

@@ -12,6 +12,8 @@ void Info(std::string_view line);
 bool InfoWanted();
 void Warn(std::string_view line);
 void Error(std::string_view line);
+// How many error lines have been written so far (a session that had one keeps its replay).
+unsigned ErrorCount();
 
 // Lines are also kept here while capturing is on (tests read them back).
 void StartCapture();
