@@ -178,6 +178,8 @@ int RunGame(const Options& optionsIn, Backend& device) {
   ScriptPlayer script(std::move(events), &GameSetup::ClickButton);
   engine.AddInputSource(&script);
   if (traceFile != nullptr) engine.SetFixedStepHook(&WriteTraceLine);
+  // Headless, only a screenshot or the frame trace looks at the drawing.
+  engine.SetDrawListWanted(!backend.headless() || !o.screenshots.empty() || !o.frameTraceFile.empty());
   GameSetup::UseServiceStandIns(o.ads, o.store);
   engine.LoadSceneNow(GameSetup::RegisterScenes());
   if (o.autopilot) GameSetup::EnableAutopilot();

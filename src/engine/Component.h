@@ -3,6 +3,7 @@
 // lifecycle hooks in the order of a frame; coroutines started here belong to the object
 // and stop when it is deactivated or destroyed.
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/Coroutine.h"
 
@@ -46,6 +47,14 @@ class Component {
   void StopAllCoroutines();
   int runningCoroutines() const { return runningCoroutines_; }
 
+  // The per-frame hooks a class overrides, one bit each: the engine's passes visit a
+  // component only for the hooks its class has (the others are empty).
+  static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+  static constexpr uint8_t kAllHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+  template <class T>
+  static constexpr uint8_t HooksOf();
+  uint8_t frameHooks() const { return frameHooks_; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -57,8 +66,21 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroyed_ = false;
   int runningCoroutines_ = 0;
+  uint8_t frameHooks_ = kAllHooks;  // set by AddComponent from the concrete class
   uint32_t registryIndex_ = 0;
 };
+
+// &T::Update names the nearest class that declares Update: Component's own (empty) one
+// unless T or a class between overrides it.
+template <class T>
+constexpr uint8_t Component::HooksOf() {
+  using Base = void (Component::*)();
+  uint8_t hooks = 0;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Base>) hooks |= kFixedUpdateHook;
+  if constexpr (!std::is_same_v<decltype(&T::Update), Base>) hooks |= kUpdateHook;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Base>) hooks |= kLateUpdateHook;
+  return hooks;
+}
 
 #include "engine/GameObject.h"
 

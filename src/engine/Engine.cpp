@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <chrono>
 
@@ -28,7 +29,7 @@ Engine::Engine(Backend& backend) : backend_(backend) {
   assert(current == nullptr && "only one Engine at a time: destroy the old one first");
   current = this;
   registry_.reserve(kReserve);
-  mayRun_.reserve(kReserve);
+  for (HookBits& b : hookBits_) b.words.reserve(kReserve / 64);
   pendingStart_.reserve(kReserve);
   awakeQueue_.reserve(kReserve);
   destroyQueue_.reserve(256);
@@ -60,10 +61,29 @@ Engine& Engine::Current() {
 
 bool Engine::exists() { return current != nullptr; }
 
+namespace {
+// The engine's passes, in the order of the hook bits.
+constexpr uint8_t kHookOf[] = {Component::kFixedUpdateHook, Component::kUpdateHook, Component::kLateUpdateHook};
+}  // namespace
+
+size_t Engine::HookBits::Next(size_t from, size_t end) const {
+  size_t w = from >> 6;
+  if (from >= end || w >= words.size()) return end;
+  uint64_t word = words[w] & (~uint64_t{0} << (from & 63));
+  while (word == 0) {
+    if (++w >= words.size() || (w << 6) >= end) return end;
+    word = words[w];
+  }
+  return std::min(end, (w << 6) + static_cast<size_t>(std::countr_zero(word)));
+}
+
 void Engine::Register(Component* c) {
-  c->registryIndex_ = static_cast<uint32_t>(registry_.size());
+  const size_t i = registry_.size();
+  c->registryIndex_ = static_cast<uint32_t>(i);
   registry_.push_back(c);
-  mayRun_.push_back(1);
+  for (HookBits& b : hookBits_)
+    if (b.words.size() <= (i >> 6)) b.words.push_back(0);
+  MarkMayRun(c);
 }
 
 // A scene change frees a whole scene's components; their slots are closed up (in the same
@@ -75,15 +95,25 @@ void Engine::CompactRegistry() {
     if (c == nullptr) continue;
     c->registryIndex_ = static_cast<uint32_t>(kept);
     registry_[kept] = c;
-    mayRun_[kept] = mayRun_[i];
+    for (HookBits& b : hookBits_) {
+      const bool on = b.Test(i);  // read before writing: kept <= i
+      b.Reset(kept);
+      if (on) b.Set(kept);
+    }
     ++kept;
   }
   registry_.resize(kept);
-  mayRun_.resize(kept);
+  for (HookBits& b : hookBits_) {
+    b.words.resize((kept + 63) >> 6);
+    if ((kept & 63) != 0) b.words.back() &= ~(~uint64_t{0} << (kept & 63));
+  }
 }
 
 void Engine::MarkMayRun(const Component* c) {
-  if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) mayRun_[c->registryIndex_] = 1;
+  const size_t i = c->registryIndex_;
+  if (i >= registry_.size() || registry_[i] != c) return;
+  for (int h = 0; h < kFrameHooks; ++h)
+    if (c->frameHooks_ & kHookOf[h]) hookBits_[h].Set(i);
 }
 
 void Engine::Unregister(Component* c) {
@@ -255,19 +285,19 @@ void Engine::RunPendingStarts() {
                       pendingStart_.end());
 }
 
-void Engine::EachComponent(void (Component::*hook)()) {
+void Engine::EachComponent(void (Component::*hook)(), HookBits& bits) {
+  // Components registered during the pass wait for the next one.
   const size_t n = registry_.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (mayRun_[i] == 0) continue;
+  for (size_t i = bits.Next(0, n); i < n; i = bits.Next(i + 1, n)) {
     Component* c = registry_[i];
     if (c != nullptr && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
-    else mayRun_[i] = 0;
+    else bits.Reset(i);
   }
 }
 
 void Engine::FixedStep() {
   inFixed_ = true;
-  EachComponent(&Component::FixedUpdate);
+  EachComponent(&Component::FixedUpdate, hookBits_[0]);
   physics_.Step();
   coroutines_.ResumeFixed(stepCount_);
   inFixed_ = false;
@@ -350,13 +380,13 @@ void Engine::Frame() {
   }
   RunPendingStarts();
   profile_.fixed = Lap(mark);
-  EachComponent(&Component::Update);
+  EachComponent(&Component::Update, hookBits_[1]);
   profile_.update = Lap(mark);
   coroutines_.ResumeFrame(frameCount_, deltaTime_);
   profile_.coroutines = Lap(mark);
   if (tweenHook_) tweenHook_();
   profile_.tweens = Lap(mark);
-  EachComponent(&Component::LateUpdate);
+  EachComponent(&Component::LateUpdate, hookBits_[2]);
   profile_.late = Lap(mark);
   EndOfFrame();
   const Scene* before = active_.get();
@@ -368,7 +398,8 @@ void Engine::Frame() {
   AdvanceAsyncLoad();
   if (active_.get() != before) CompactRegistry();
   profile_.scene = Lap(mark);
-  Render();
+  if (drawListWanted_) Render();
+  else drawList_.Clear();
   profile_.render = Lap(mark);
   backend_.Present(drawList_);
   profile_.present = Lap(mark);

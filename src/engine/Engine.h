@@ -64,6 +64,11 @@ class Engine {
   CoroutineScheduler& coroutines() { return coroutines_; }
   Physics2D& physics() { return physics_; }
   const DrawList& lastFrame() const { return drawList_; }
+  // Whether each frame builds its draw list. On by default; a headless run that nobody
+  // watches (no window, no screenshot, no test reading lastFrame) turns it off, and its
+  // backend is then shown an empty list. Drawing changes nothing in the game.
+  void SetDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
+  bool drawListWanted() const { return drawListWanted_; }
   const FrameProfile& profile() const { return profile_; }
   void AddInputSource(InputSource* source) { sources_.push_back(source); }
   void SetUiInputHook(FrameHook hook) { uiHook_ = hook; }
@@ -129,11 +134,25 @@ class Engine {
   float interpolationAlpha() const;
 
  private:
+  // One bit per registry slot and per-frame hook, set while the slot's class has that hook
+  // and it may run: cleared once a pass found it unable to run and nothing has changed since.
+  // The passes go from set bit to set bit, so components without the hook, switched-off
+  // pooled objects and freed slots cost nothing, and the order stays the registry's.
+  struct HookBits {
+    std::vector<uint64_t> words;
+    void Set(size_t i) { words[i >> 6] |= uint64_t{1} << (i & 63); }
+    void Reset(size_t i) { words[i >> 6] &= ~(uint64_t{1} << (i & 63)); }
+    bool Test(size_t i) const { return (words[i >> 6] >> (i & 63)) & 1u; }
+    // The first set bit at or after `from`, or `end` if there is none below it.
+    size_t Next(size_t from, size_t end) const;
+  };
+  static constexpr int kFrameHooks = 3;
+
   void ReadInput();
   void FixedStep();
   void EachInterpolated(void (Transform::*sample)());
   void RunPendingStarts();
-  void EachComponent(void (Component::*hook)());
+  void EachComponent(void (Component::*hook)(), HookBits& bits);
   void EndOfFrame();
   void SwapScene(int index);
   void CompactRegistry();
@@ -155,9 +174,7 @@ class Engine {
   std::vector<ObjectHook> objectFreedHooks_;
 
   std::vector<Component*> registry_;
-  // Beside each registry slot: 0 once a pass found it unable to run and nothing has changed
-  // since, so the passes skip switched-off pooled objects and freed slots without reading them.
-  std::vector<uint8_t> mayRun_;
+  HookBits hookBits_[kFrameHooks];
   std::vector<Component*> pendingStart_;
   // Set by QueueStart. A waiting component can only become ready to start through a path that
   // queues it again (OnEnable from activation, enabling or Awake), so until then the waiting
@@ -194,4 +211,5 @@ class Engine {
   bool inFixed_ = false;
   bool quitRequested_ = false;
   bool quitSent_ = false;
+  bool drawListWanted_ = true;
 };

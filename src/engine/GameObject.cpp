@@ -46,6 +46,8 @@ void GameObject::Remember(const void* key, void* found) const {
   nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % kLookups);
 }
 
+void GameObject::SetFrameHooks(Component& c, uint8_t hooks) { c.frameHooks_ = hooks; }
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;

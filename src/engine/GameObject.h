@@ -45,6 +45,7 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    SetFrameHooks(*raw, T::template HooksOf<T>());
     Attach(std::move(c));
     return raw;
   }
@@ -79,6 +80,7 @@ class GameObject {
   friend class Scene;
   friend class Engine;
   void Attach(std::unique_ptr<Component> c);
+  static void SetFrameHooks(Component& c, uint8_t hooks);
   void RefreshActive();
   void EnableComponents();
   void DisableComponents();
