@@ -23,6 +23,24 @@
       loaded.forEach(function (f) { document.fonts.add(f); });
       parts.font = 1;
       showProgress();
+      return shareFontFiles();
+    });
+  }
+
+  // The module lays labels out with the font's own metrics, read from Fonts/ under its asset
+  // folder: the files just loaded (from the browser's cache now) are put there for it.
+  function shareFontFiles() {
+    if (!window.fetch || typeof FS === 'undefined') return Promise.resolve();
+    var names = ['NanumGothic.ttf', 'NanumGothicBold.ttf'];
+    return Promise.all(names.map(function (n) {
+      return fetch('fonts/' + n).then(function (r) { return r.ok ? r.arrayBuffer() : null; });
+    })).then(function (files) {
+      FS.mkdirTree('/assets/Fonts');
+      files.forEach(function (bytes, i) {
+        if (bytes) FS.writeFile('/assets/Fonts/' + names[i], new Uint8Array(bytes));
+      });
+    }).catch(function (e) {
+      console.warn('uprush: labels are measured by estimate: ' + e);
     });
   }
 
