@@ -366,6 +366,13 @@ bool FileSystem::IsWritable() {
 
 bool FileSystem::InUseByAnotherCopy() { return inUse; }
 
+void FileSystem::RunWithoutSaving(const std::string& dir, const std::string& why) {
+  SetPersistentDataPath(dir);
+  writable = false;
+  outstanding.clear();
+  SaveStatus::Report("folder", why + ", progress will not be saved", SaveStatus::Kind::CannotRead);
+}
+
 std::string FileSystem::DefaultDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/uprush";
@@ -411,7 +418,7 @@ bool FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_t> b
   if (WritesBlocked(path)) return false;
   const bool inData = dataPathSet && FolderOf(path) == dataPath && PlainName(NameOf(path));
   if (!inData) return WriteNow(path, bytes, keepBackup);
-  if (inUse) return false;  // another copy holds the folder
+  if (!writable) return false;  // a folder held by another copy, or not to be saved over
   Staged entry{NameOf(path), std::vector<uint8_t>(bytes.begin(), bytes.end()), keepBackup};
   if (commitDepth > 0) {
     Merge(staged, std::move(entry));

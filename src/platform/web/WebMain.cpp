@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/SaveStatus.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -61,11 +62,8 @@ void RunFrame() {
   emscripten_cancel_main_loop();
   uprush_web_sync_data();
 }
-}  // namespace
 
-extern "C" {
-EMSCRIPTEN_KEEPALIVE void uprush_web_start() {
-  FileSystem::SetPersistentDataPath(kDataDir);
+void StartGame() {
   Resources::SetRoot(kAssetDir);
   const Options options = QueryOptions();
   Random::InitState(options.seed ? *options.seed
@@ -76,6 +74,28 @@ EMSCRIPTEN_KEEPALIVE void uprush_web_start() {
   if (options.autopilot) GameSetup::EnableAutopilot();
   // 0 frames per second: paced by requestAnimationFrame.
   emscripten_set_main_loop(&RunFrame, 0, 0);
+}
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void uprush_web_start() {
+  FileSystem::SetPersistentDataPath(kDataDir);
+  StartGame();
+}
+
+// The saves could not be read back from the browser's storage: playing on is fine, saving
+// over them is not.
+EMSCRIPTEN_KEEPALIVE void uprush_web_start_without_saves() {
+  FileSystem::RunWithoutSaving(kDataDir, "saved data could not be read from the browser's storage");
+  StartGame();
+}
+
+// Whether the last write of the data folder to the browser's storage worked.
+EMSCRIPTEN_KEEPALIVE void uprush_web_saves_stored(int stored) {
+  if (stored != 0)
+    SaveStatus::Recovered("browser storage");
+  else
+    SaveStatus::Report("browser storage", "saves could not be written to the browser's storage");
 }
 
 // Runs one frame at once. A hidden page gets no animation frames, so the page calls this
