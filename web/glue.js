@@ -698,6 +698,8 @@ var UprushWebLibrary = {
   uprush_web_sync_data: function () { UprushWeb.sync(); },
   uprush_web_sync_data__deps: ['$UprushWeb'],
 
+  uprush_web_replay_done: function () { if (Module['onReplayDone']) Module['onReplayDone'](); },
+
 };
 
 mergeInto(LibraryManager.library, UprushWebLibrary);

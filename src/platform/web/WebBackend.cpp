@@ -16,7 +16,14 @@ bool SameClip(const DrawCommand& c, bool clipped, const Rect& clip) {
   return !clipped || (c.clip.x == clip.x && c.clip.y == clip.y && c.clip.width == clip.width &&
                       c.clip.height == clip.height);
 }
+WebBackend* currentBackend = nullptr;
 }  // namespace
+
+WebBackend::WebBackend() { currentBackend = this; }
+WebBackend::~WebBackend() {
+  if (currentBackend == this) currentBackend = nullptr;
+}
+WebBackend* WebBackend::current() { return currentBackend; }
 
 double WebBackend::Now() {
   const double ms = emscripten_get_now();

@@ -37,4 +37,6 @@ void uprush_web_query(char* out, int size);
 void uprush_web_mount_data(const char* dir);
 // Writes the persistent-data folder to IndexedDB now (quitting).
 void uprush_web_sync_data();
+// A replay has played its last frame (the page's Module.onReplayDone hears of it).
+void uprush_web_replay_done();
 }
