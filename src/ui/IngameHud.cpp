@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "platform/ads/AdService.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 #include "storage/GameRecordManager.h"
@@ -106,7 +107,7 @@ void IngameHud::SpeechFollowPlayer() {
 void IngameHud::EscapeInRun() {
   GameUIControl* ui = GameUIControl::instance;
   ControlLogic* logic = ControlLogic::instance;
-  if (!Input::GetKeyDown(KeyCode::Escape) || ui == nullptr || logic == nullptr) return;
+  if (!Input::GetKeyDown(KeyCode::Escape) || ui == nullptr || logic == nullptr || AdService::CoversScreen()) return;
   if (ui->currentOpenMenu != GameUIControl::OpenMenu::Ingame) return;
   if (logic->gamestate == GameState::Pause)
     ui->OnClickPauseCloseButton();
