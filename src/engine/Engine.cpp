@@ -118,8 +118,11 @@ void Engine::MarkMayRun(const Component* c) {
 
 void Engine::Unregister(Component* c) {
   if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) registry_[c->registryIndex_] = nullptr;
-  std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
-  std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
+  // A started component has left the waiting list (or leaves it at the end of the pass that
+  // started it, which frees nothing), and the Awake queue only fills while a scene is built.
+  if (!c->started_ || startsRunning_)
+    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+  if (!awakeQueue_.empty()) std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void Engine::AddObjectFreedHook(ObjectHook hook) {
@@ -272,6 +275,7 @@ void Engine::Quit() {
 void Engine::RunPendingStarts() {
   if (!startsDue_) return;
   startsDue_ = false;  // a Start below that queues more sets it again
+  startsRunning_ = true;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c == nullptr || c->started_ || !c->isActiveAndEnabled()) continue;
@@ -283,6 +287,7 @@ void Engine::RunPendingStarts() {
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                      [](Component* c) { return c == nullptr || c->started_ || c->destroyed_; }),
                       pendingStart_.end());
+  startsRunning_ = false;
 }
 
 void Engine::EachComponent(void (Component::*hook)(), HookBits& bits) {

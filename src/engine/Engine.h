@@ -180,6 +180,7 @@ class Engine {
   // queues it again (OnEnable from activation, enabling or Awake), so until then the waiting
   // list (pooled objects that were never switched on) need not be scanned.
   bool startsDue_ = false;
+  bool startsRunning_ = false;  // inside RunPendingStarts
   std::vector<Component*> awakeQueue_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<GameObject*> destroyWalk_;
