@@ -90,20 +90,28 @@ Coroutine EffectKeyholeControl::KeyholeGameOverCorutine() {
 }
 
 Coroutine EffectKeyholeControl::KeyHoleGoHomeCorutine() {
-  const Running busy(running_);
-  Close();
-  co_await WaitSeconds{kDarkBeforeSwitch};
-  GoHome();
-  co_await WaitSeconds{kDarkAfterSwitch};
-  Open();
+  const Running home(goingHome_);
+  {
+    const Running busy(running_);
+    Close();
+    co_await WaitSeconds{kDarkBeforeSwitch};
+    GoHome();
+    co_await WaitSeconds{kDarkAfterSwitch};
+    Open();
+  }
+  co_await WaitSeconds{kOpenSettle};
 }
 
 Coroutine EffectKeyholeControl::KeyHoleGameOverGoHomeCorutine() {
-  const Running busy(running_);
-  Close();
-  co_await WaitSeconds{kDarkBeforeSwitch};
-  if (GameUIControl::instance != nullptr) GameUIControl::instance->HideGameOverPannel();
-  GoHome();
-  co_await WaitSeconds{kDarkAfterSwitch};
-  Open();
+  const Running home(goingHome_);
+  {
+    const Running busy(running_);
+    Close();
+    co_await WaitSeconds{kDarkBeforeSwitch};
+    if (GameUIControl::instance != nullptr) GameUIControl::instance->HideGameOverPannel();
+    GoHome();
+    co_await WaitSeconds{kDarkAfterSwitch};
+    Open();
+  }
+  co_await WaitSeconds{kOpenSettle};
 }

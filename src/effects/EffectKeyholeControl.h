@@ -19,6 +19,9 @@ class EffectKeyholeControl : public Component {
   // One sequence at a time: a second request while one runs (a double tap on start) is
   // refused, or its menu switch would land in the middle of the run it started.
   bool running() const { return running_ > 0; }
+  // From the press of a home button until the home screen has fully opened (about 2 s): the
+  // menu already reads Home, but the player is still watching the run go.
+  bool goingHome() const { return goingHome_ > 0; }
 
   void KeyHoleEnter();
   void KeyholeGameOverScreen();
@@ -44,4 +47,5 @@ class EffectKeyholeControl : public Component {
     int& count;
   };
   int running_ = 0;
+  int goingHome_ = 0;
 };

@@ -123,8 +123,11 @@ void QuestProgress::WatchRun() {
   ControlLogic& logic = *Logic();
   if (logic.killingScore > lastKills_) Add(QuestClearCondition::KILL_VAZIR, static_cast<float>(logic.killingScore - lastKills_));
   lastKills_ = logic.killingScore;
-  if (logic.distance > lastDistance_) metres_ += logic.distance - lastDistance_;
-  lastDistance_ = logic.distance;
+  // A run starts 2 m behind the line (and a new run starts from the last one's distance):
+  // only metres past the line count.
+  const float d = std::max(logic.distance, 0.0f);
+  if (d > lastDistance_) metres_ += d - lastDistance_;
+  lastDistance_ = d;
   if (metres_ >= 1) {
     const float whole = std::floor(metres_);
     Add(QuestClearCondition::DISTANCE, whole);

@@ -214,6 +214,32 @@ void ControlLogic::OnGameStart() {
   if (Ui() != nullptr) Ui()->OnClickGameStartButton();
 }
 
+void ControlLogic::LeaveRun() {
+  // Every sequence of this component belongs to the run: hit and revive immunity with its
+  // blink, the pause-exit count-down, the bonus lead-in, boost, slow and the revive.
+  StopAllCoroutines();
+  boostRoutine_ = slowRoutine_ = 0;
+  // Bonus coins still on the track belong to the bonus time that was left.
+  if (MemoryPool::instance != nullptr) MemoryPool::instance->BonusTimeInit();
+  isBonusTime = false;
+  bonusTime = kBonusSeconds;
+  isStartBonusCountDown = false;
+  bonusBoostDelayCount = kBonusFeverDelay;
+  isChangeMusic = false;
+  InitBonusAlphabet();
+  if (Ui() != nullptr) Ui()->HideBonusEffectPannel();
+  InitFeverTime();
+  RevertSpeedBuff();
+  spT = 0;
+  RevertSlowMode();
+  slowT = 0;
+  isReviveImmune = false;
+  isCollisionImmune = false;
+  SetPlayerColor(Color::white());
+  InitCombo();
+  stateT = kPauseExitSeconds;
+}
+
 void ControlLogic::ChangeStatePauseAndPlay() { StartCoroutine(StateChange()); }
 
 Coroutine ControlLogic::StateChange() {

@@ -123,6 +123,9 @@ class ControlLogic : public Component {
 
   // Run flow.
   void OnGameStart();
+  // The run is left (retry or home, from the pause panel or the results): every sequence it
+  // started stops and every mode ends, so nothing of it reaches the next run or the menus.
+  void LeaveRun();
   void ChangeStatePauseAndPlay();
   float PauseExitTime() const { return stateT; }
 

@@ -35,7 +35,11 @@ void ControlManager::Start() {
 void ControlManager::Update() {
   TouchEffectControl();
   ControlLogic* logic = ControlLogic::instance;
-  if (!InRun() || logic == nullptr) return;
+  if (logic == nullptr) return;
+  // Between runs (and in the menus) the speed is the plain one: no mode of a run that was
+  // left carries over.
+  if (logic->gamestate == GameState::Init) ChooseSpeed();
+  if (!InRun()) return;
   switch (logic->gamestate) {
     case GameState::Init:
     case GameState::Ready: isAnimateGameOver = false; break;

@@ -207,6 +207,12 @@ void GameUIControl::EscapeMenu() {
       // The in-run HUD answers the back key during a run (pause and resume).
       break;
     case OpenMenu::Home:
+      // A home button of the run already set Home; until the home screen has opened, the
+      // back key must not quit under the player's eyes.
+      if (keyholeControl == nullptr && keyholeEffectObject != nullptr)
+        keyholeControl = keyholeEffectObject->GetComponent<EffectKeyholeControl>();
+      if (keyholeControl != nullptr && keyholeControl->goingHome()) break;
+      if (Environment::Instance().currentView != Environment::GameScreen::MenuUI) break;
       Application::Quit();
       break;
   }

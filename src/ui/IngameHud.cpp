@@ -61,6 +61,8 @@ constexpr float kFeverCutSeconds = 1.0f, kHitSeconds = 0.4f, kBoostOffSeconds = 
 constexpr float kLowHpShare = 0.2f, kAnimatorOffFrom = 0.95f, kAnimatorOffTo = 0.98f;
 constexpr float kDimAlpha = 0.3f;
 constexpr int kMilestone = 100;
+// Room for the longest bubble message, so a message first met mid-run does not grow the text.
+constexpr size_t kSpeechCapacity = 96;
 constexpr int kRecordedStages = 5;  // the record file keeps a best distance for five stages
 
 template <size_t N>
@@ -183,7 +185,10 @@ void IngameHud::OnInitUI() {
   if (ui->resultPanel != nullptr) ui->resultPanel->InitGameOverUI();
   if (ui->resultPanel != nullptr) ui->resultPanel->ClearRunFlags();
   if (ui->revivePanel != nullptr) ui->revivePanel->ClearRunFlags();
+  if (speechLabel != nullptr) speechLabel->text.reserve(kSpeechCapacity);
   lastDistanceBanner_ = 0;
+  // A fade-out stopped with its object (a scene change) must not hold the next one back.
+  if (!Shown(boostBackground)) boostHiding_ = false;
 }
 
 void IngameHud::InitStartDialog() {
@@ -478,9 +483,17 @@ void IngameHud::BackgroundEffectBoostOn() {
 }
 
 void IngameHud::BackgroundEffectBoostOff() {
-  if (!Shown(boostBackground)) return;
+  // The results ask every frame; one fade-out at a time is enough.
+  if (!Shown(boostBackground) || boostHiding_) return;
+  boostHiding_ = true;
   if (auto* img = boostBackground->GetComponent<Image>()) Tweens::Fade(img, 0, kBoostOffSeconds);
-  StartCoroutine(HideLater(boostBackground, kBoostOffSeconds));
+  StartCoroutine(HideBoostLater());
+}
+
+Coroutine IngameHud::HideBoostLater() {
+  co_await WaitSeconds{kBoostOffSeconds};
+  Show(boostBackground, false);
+  boostHiding_ = false;
 }
 
 void IngameHud::ShowBonusEffectPannel() { Show(bonusEffectPannel, true); }

@@ -130,7 +130,9 @@ class IngameHud : public Component {
   const Sprite* Yellow() const;
   Coroutine SpeechHideSequence();
   Coroutine HideLater(GameObject* go, float seconds);
+  Coroutine HideBoostLater();
 
   bool speechRunning_ = false;
+  bool boostHiding_ = false;
   int lastDistanceBanner_ = 0;
 };

@@ -64,6 +64,7 @@ void PausePanel::OnClickPauseCloseButton() {
 
 void PausePanel::OnClickPauseRestartButton() {
   if (Sfx() != nullptr) Sfx()->PlaySFXBtn3();
+  Logic()->LeaveRun();
   Logic()->BlockingSwipe();
   PauseMenuClose();
   Logic()->SetState(GameState::Init);
@@ -78,6 +79,7 @@ void PausePanel::OnClickPauseRestartButton() {
 void PausePanel::OnClickPauseHomeButton() {
   if (Sfx() != nullptr) Sfx()->PlaySFXBtn3();
   if (GameUIControl::instance != nullptr) GameUIControl::instance->currentOpenMenu = GameUIControl::OpenMenu::Home;
+  Logic()->LeaveRun();
   Logic()->BlockingSwipe();
   PauseMenuClose();
   Logic()->SetState(GameState::Init);

@@ -306,6 +306,7 @@ void ResultPanel::HideGameOverPannel() {
 
 void ResultPanel::OnClickGameOverRestartButton() {
   if (Sfx() != nullptr) Sfx()->PlaySFXBtn3();
+  Logic()->LeaveRun();
   Logic()->BlockingSwipe();
   Logic()->SetState(ControlLogic::GameState::Init);
   if (keyholeControl != nullptr) {
@@ -320,6 +321,7 @@ void ResultPanel::OnClickGameOverRestartButton() {
 void ResultPanel::OnClickGameOverHomeButton() {
   if (Sfx() != nullptr) Sfx()->PlaySFXBtn3();
   if (GameUIControl::instance != nullptr) GameUIControl::instance->currentOpenMenu = GameUIControl::OpenMenu::Home;
+  Logic()->LeaveRun();
   Logic()->BlockingSwipe();
   Logic()->SetState(ControlLogic::GameState::Init);
   if (keyholeControl != nullptr) {

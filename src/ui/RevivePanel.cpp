@@ -19,6 +19,9 @@ constexpr float kTimeoutAt = 0.1f;
 constexpr float kBeepEvery = 1.0f;
 constexpr float kSliderStart = 5.0f;
 constexpr float kReviveAnimationSeconds = 1.0f;
+// The offer counts down 0.02 (one fixed step) a frame at 60 frames a second: 1.2 of its units
+// a second of game time, so 5.5 down to 0.1 lasts 4.5 s at any refresh rate.
+constexpr float kOfferUnitsPerSecond = 0.02f * 60.0f;
 constexpr const char* kReviveEvent = "ING_REV_DIA_PT";
 
 AudioSFXManager* Sfx() { return AudioSFXManager::instance; }
@@ -57,9 +60,11 @@ void RevivePanel::ReviveCountDownCotrol() {
         if (Sfx() != nullptr) Sfx()->PlaySFXCountDown();
         audioT = 0;
       }
-      // One fixed step per frame, whatever the frame's length.
-      revivef -= Time::fixedDeltaTime();
-      audioT += Time::fixedDeltaTime();
+      // Counted in game time, so the offer lasts as long on any screen (and holds still
+      // while the game is paused under a full-screen advertisement).
+      const float step = Time::deltaTime() * kOfferUnitsPerSecond;
+      revivef -= step;
+      audioT += step;
     }
   }
   HudWidgets::SetLabel(reviveTimeLabel, "%.0f", static_cast<double>(revivef));

@@ -1,5 +1,6 @@
 // The quest board's rows in their three states and a claim that pays once, and the alert
 // dots on a fresh install and with every upgrade at its maximum.
+#include <cmath>
 #include <stdexcept>
 
 #include "menus/MenuSceneFixture.h"
@@ -91,7 +92,8 @@ TEST_F(DailyQuestFeedTest, RunsAndUpgradesFeedTheQuestsWhichSurviveARestartButNo
   for (int i = 0; i < 3; ++i) logic->IncreaseKillingScore();
   Seconds(1);
   EXPECT_EQ(Quest(QuestClearCondition::KILL_VAZIR).GetCurrentQuestState(), 3);
-  EXPECT_GE(Quest(QuestClearCondition::DISTANCE).GetCurrentQuestState(), 3) << "whole metres run";
+  // A second at 3.5 m/s from 2 m behind the start line: one whole metre past it.
+  EXPECT_NEAR(Quest(QuestClearCondition::DISTANCE).GetCurrentQuestState(), std::floor(logic->distance), 1) << "whole metres run";
   logic->SetState(GameState::GameOver);
   Frames(2);
 

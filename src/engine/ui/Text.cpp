@@ -12,6 +12,7 @@
 namespace {
 constexpr float kDefaultMinShare = 0.5f;  // best fit shrinks to half the size unless told otherwise
 constexpr float kSmallestSize = 1.0f;     // reference pixels
+constexpr size_t kBreakRoom = 16;        // bytes a broken long word may add to the laid-out text
 }  // namespace
 
 void Text::Layout() const {
@@ -30,6 +31,10 @@ void Text::Fit(float width, float height) const {
   if (laidFor_ == text && laidWidth_ == width && laidHeight_ == height && laidSize_ == fontSize &&
       laidMin_ == minFontSize && laidSpacing_ == lineSpacing && laidBold_ == bold && laidBestFit_ == bestFit)
     return;
+  // The copies keep pace with the label's own buffer (which its owner sizes), so a longer
+  // message that still fits in it does not reach the heap in the middle of a run.
+  if (laidFor_.capacity() < text.capacity()) laidFor_.reserve(text.capacity());
+  if (shown_.capacity() < text.capacity() + kBreakRoom) shown_.reserve(text.capacity() + kBreakRoom);
   laidFor_ = text;
   laidWidth_ = width;
   laidHeight_ = height;
