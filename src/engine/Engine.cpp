@@ -118,10 +118,13 @@ void Engine::MarkMayRun(const Component* c) {
 
 void Engine::Unregister(Component* c) {
   if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) registry_[c->registryIndex_] = nullptr;
-  // A started component has left the waiting list (or leaves it at the end of the pass that
-  // started it, which frees nothing), and the Awake queue only fills while a scene is built.
-  if (!c->started_ || startsRunning_)
-    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+  // Its places in the start queue, searched from the back: a scene frees its objects newest
+  // first, and the Awake queue only fills while a scene is built.
+  for (size_t i = pendingStart_.size(); i-- > 0 && c->startsQueued_ > 0;) {
+    if (pendingStart_[i] != c) continue;
+    pendingStart_[i] = nullptr;
+    --c->startsQueued_;
+  }
   if (!awakeQueue_.empty()) std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
 }
 
@@ -135,6 +138,12 @@ void Engine::NotifyObjectFreed(GameObject* object) {
 }
 
 void Engine::QueueAwake(Component* c) { awakeQueue_.push_back(c); }
+
+void Engine::QueueStart(Component* c) {
+  ++c->startsQueued_;
+  pendingStart_.push_back(c);
+  startsDue_ = true;
+}
 
 void Engine::EndDeferAwake() {
   if (--deferDepth_ > 0) return;
@@ -275,7 +284,6 @@ void Engine::Quit() {
 void Engine::RunPendingStarts() {
   if (!startsDue_) return;
   startsDue_ = false;  // a Start below that queues more sets it again
-  startsRunning_ = true;
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c == nullptr || c->started_ || !c->isActiveAndEnabled()) continue;
@@ -285,9 +293,13 @@ void Engine::RunPendingStarts() {
     c->Start();
   }
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [](Component* c) { return c == nullptr || c->started_ || c->destroyed_; }),
+                                     [](Component* c) {
+                                       if (c == nullptr) return true;
+                                       if (!c->started_ && !c->destroyed_) return false;
+                                       --c->startsQueued_;
+                                       return true;
+                                     }),
                       pendingStart_.end());
-  startsRunning_ = false;
 }
 
 void Engine::EachComponent(void (Component::*hook)(), HookBits& bits) {

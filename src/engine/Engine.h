@@ -116,10 +116,7 @@ class Engine {
   // Called whenever a component may have become able to run (awoken, enabled, started, or its
   // object switched on), so that the passes over the registry look at it again.
   void MarkMayRun(const Component* c);
-  void QueueStart(Component* c) {
-    pendingStart_.push_back(c);
-    startsDue_ = true;
-  }
+  void QueueStart(Component* c);
   bool deferringAwake() const { return deferDepth_ > 0; }
 
   // Renderers register themselves so drawing does not search the scene.
@@ -180,7 +177,6 @@ class Engine {
   // queues it again (OnEnable from activation, enabling or Awake), so until then the waiting
   // list (pooled objects that were never switched on) need not be scanned.
   bool startsDue_ = false;
-  bool startsRunning_ = false;  // inside RunPendingStarts
   std::vector<Component*> awakeQueue_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<GameObject*> destroyWalk_;
