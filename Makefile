@@ -84,6 +84,7 @@ web-serve: web
 web-test: web
 	$(MAKE) -f web/web.mk test-page BUILD_WEB=$(BUILD_WEB) TEST_WEB=$(BUILD_WEB)-test WEB_WERROR=$(WERROR)
 	node tests/web/page-test.mjs $(BUILD_WEB) $(BUILD_WEB)-test
+	node tests/web/replay-test.mjs $(BUILD_WEB)-test $(BUILD_WEB)
 
 web-clean:
 	rm -rf $(BUILD_WEB) $(BUILD_WEB)-test

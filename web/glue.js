@@ -27,6 +27,8 @@ var UprushWebLibrary = {
     wraps: null,
     colors: null,
     lastFont: '',
+    textFx: null,       // border and shadow for the next text, or null
+    textFxStore: null,
     audio: null,
     mix: null,             // the limiter every voice plays into
     // The mix as on the desktop: voices with headroom, a limiter that holds the peaks under
@@ -460,10 +462,39 @@ var UprushWebLibrary = {
     ctx.textBaseline = 'middle';
     var tx = col === 0 ? -bw / 2 : col === 1 ? 0 : bw / 2;
     ctx.globalAlpha = 1;
+    var fx = W.textFx;
+    W.textFx = null;
+    var i;
+    if (fx && fx.shadowA > 0) {  // the glyphs (and their border) once more, moved, beneath
+      ctx.fillStyle = ctx.strokeStyle = W.colorOf(fx.shadowR, fx.shadowG, fx.shadowB, fx.shadowA);
+      var sx = fx.shadowX * W.scaleX, sy = fx.shadowY * W.scaleY;
+      ctx.lineWidth = fx.outline * 2 * W.scaleY;
+      ctx.lineJoin = 'round';
+      for (i = 0; i < lines.length; ++i) {
+        if (fx.outline > 0) ctx.strokeText(lines[i], tx + sx, top + i * step + skip / 2 + sy);
+        ctx.fillText(lines[i], tx + sx, top + i * step + skip / 2 + sy);
+      }
+    }
+    if (fx && fx.outline > 0 && fx.outlineA > 0) {  // a stroke twice as wide, half of it outside
+      ctx.strokeStyle = W.colorOf(fx.outlineR, fx.outlineG, fx.outlineB, fx.outlineA);
+      ctx.lineWidth = fx.outline * 2 * W.scaleY;
+      ctx.lineJoin = 'round';
+      for (i = 0; i < lines.length; ++i) ctx.strokeText(lines[i], tx, top + i * step + skip / 2);
+    }
     ctx.fillStyle = W.colorOf(r, g, b, a);
-    for (var i = 0; i < lines.length; ++i) ctx.fillText(lines[i], tx, top + i * step + skip / 2);
+    for (i = 0; i < lines.length; ++i) ctx.fillText(lines[i], tx, top + i * step + skip / 2);
   },
   uprush_web_text__deps: ['$UprushWeb'],
+
+  // The border and shadow of the next text drawn (reference pixels); one object, reused.
+  uprush_web_text_effects: function (outline, or, og, ob, oa, shadowX, shadowY, sr, sg, sb, sa) {
+    var W = UprushWeb;
+    var fx = W.textFxStore || (W.textFxStore = {});
+    fx.outline = outline; fx.outlineR = or; fx.outlineG = og; fx.outlineB = ob; fx.outlineA = oa;
+    fx.shadowX = shadowX; fx.shadowY = shadowY; fx.shadowR = sr; fx.shadowG = sg; fx.shadowB = sb; fx.shadowA = sa;
+    W.textFx = fx;
+  },
+  uprush_web_text_effects__deps: ['$UprushWeb'],
 
   // Items in a scroll view draw only inside its window (reference pixels, y down); on = 0
   // lifts the clip. The clip lives in a saved state, so lifting it restores the font too.
@@ -620,6 +651,8 @@ var UprushWebLibrary = {
 
   uprush_web_sync_data: function () { UprushWeb.sync(); },
   uprush_web_sync_data__deps: ['$UprushWeb'],
+
+  uprush_web_replay_done: function () { if (Module['onReplayDone']) Module['onReplayDone'](); },
 
 };
 

@@ -23,6 +23,24 @@
       loaded.forEach(function (f) { document.fonts.add(f); });
       parts.font = 1;
       showProgress();
+      return shareFontFiles();
+    });
+  }
+
+  // The module lays labels out with the font's own metrics, read from Fonts/ under its asset
+  // folder: the files just loaded (from the browser's cache now) are put there for it.
+  function shareFontFiles() {
+    if (!window.fetch || typeof FS === 'undefined') return Promise.resolve();
+    var names = ['NanumGothic.ttf', 'NanumGothicBold.ttf'];
+    return Promise.all(names.map(function (n) {
+      return fetch('fonts/' + n).then(function (r) { return r.ok ? r.arrayBuffer() : null; });
+    })).then(function (files) {
+      FS.mkdirTree('/assets/Fonts');
+      files.forEach(function (bytes, i) {
+        if (bytes) FS.writeFile('/assets/Fonts/' + names[i], new Uint8Array(bytes));
+      });
+    }).catch(function (e) {
+      console.warn('uprush: labels are measured by estimate: ' + e);
     });
   }
 
@@ -45,6 +63,7 @@
       loadFonts().catch(function (e) {
         console.error('uprush: the game font could not be loaded: ' + e);
       }).then(function () { removeRunDependency('fonts'); });
+      fetchReplay();
     }],
     onRuntimeInitialized: function () {
       parts.data = 1;
@@ -54,12 +73,60 @@
       timings.firstFrame = performance.now();
       document.getElementById('loading').className = 'done';
     },
+    // A replay (?replay=FILE) has played its last frame.
+    onReplayDone: function () {
+      timings.replayDone = performance.now();
+    },
     // Each time the saved data reached IndexedDB.
     onDataSynced: function () { timings.saves++; },
     onAbort: function (what) {
       status.textContent = 'uprush could not start: ' + what;
     }
   };
+  // ?replay=FILE: the recording is fetched (from the page's own site) before the game starts
+  // and played back instead of a new session (see docs/replays.md).
+  var query = new URLSearchParams(window.location.search);
+  function fetchReplay() {
+    var file = query.get('replay');
+    if (!file) return;
+    addRunDependency('replay');
+    fetch(file).then(function (r) {
+      if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+      return r.arrayBuffer();
+    }).then(function (bytes) {
+      Module.FS.writeFile('/replay-input.txt', new Uint8Array(bytes));
+    }).catch(function (e) {
+      console.warn('uprush: the replay ' + file + ' could not be fetched: ' + e);
+    }).then(function () { removeRunDependency('replay'); });
+  }
+
+  // The session's recording as a file download (a bug report's attachment). ?record shows a
+  // button for it; window.uprushReplay() returns the text, uprushDownloadReplay() saves it.
+  window.uprushReplay = function () {
+    var path = Module.ccall('uprush_web_replay_file', 'string', [], []);
+    return path ? Module.FS.readFile(path, { encoding: 'utf8' }) : '';
+  };
+  window.uprushDownloadReplay = function () {
+    var text = window.uprushReplay();
+    if (!text) return false;
+    var a = document.createElement('a');
+    var stamp = new Date().toISOString().replace(/[-:]/g, '').replace('T', '-').slice(0, 15);
+    a.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+    a.download = 'replay-' + stamp + '.txt';
+    document.body.appendChild(a);
+    a.click();
+    setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
+    return true;
+  };
+  if (query.has('record')) {
+    var button = document.getElementById('replay-download');
+    button.style.display = 'block';
+    button.addEventListener('click', function (e) {
+      e.stopPropagation();
+      window.uprushDownloadReplay();
+    });
+  }
+
   window.addEventListener('error', function () { status.textContent = 'uprush could not start'; });
   // Pinch and double-tap zoom outside the canvas (the bars).
   ['gesturestart', 'gesturechange'].forEach(function (t) {

@@ -29,11 +29,11 @@ ifeq ($(WEB_WERROR),ON)
 CXXFLAGS += -Werror
 endif
 
-EXPORTS := _main,_uprush_web_start,_uprush_web_run_frame_now
+EXPORTS := _main,_uprush_web_start,_uprush_web_run_frame_now,_uprush_web_replay_file
 TEST_EXPORTS := $(EXPORTS),_uprush_web_test_button,_uprush_web_test_touch,_uprush_web_test_events,_uprush_web_test_dump,_uprush_web_test_draw_sample,_uprush_web_test_draw_heavy,_uprush_web_test_play,_uprush_web_test_clip_length,_uprush_web_test_voice
 
 LDFLAGS := $(OPT) -sMINIFY_HTML=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 \
-           -sEXPORTED_RUNTIME_METHODS=ccall,cwrap \
+           -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS \
            -lidbfs.js --js-library web/glue.js --shell-file web/shell.html \
            --preload-file $(STAGE)@/assets
 

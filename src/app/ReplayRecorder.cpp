@@ -87,6 +87,10 @@ void ReplayRecorder::Finish() {
   file_ = nullptr;
 }
 
+void ReplayRecorder::Flush() {
+  if (file_ != nullptr) std::fflush(file_);
+}
+
 void ReplayRecorder::Abandon() {
   if (file_ == nullptr) return;
   std::fflush(file_);

@@ -25,6 +25,8 @@ class ReplayRecorder {
   void Event(const InputEvent& e);
   // The session ended on its own: closes the recording with its end line.
   void Finish();
+  // Writes out everything so far (before the file is read while the session goes on).
+  void Flush();
   // Stops writing without the end line, as a crash would (tests).
   void Abandon();
 

@@ -97,3 +97,9 @@ void ReplaySession::End(int status) {
   const std::string kept = SessionRecordings::Keep(dataDir_);
   if (!kept.empty()) Log::Warn("this session's replay is kept at " + kept);
 }
+
+std::string ReplaySession::Flush() {
+  if (!recorder_.open()) return recorder_.stoppedAtLimit() ? recorder_.path() : "";
+  recorder_.Flush();
+  return recorder_.path();
+}

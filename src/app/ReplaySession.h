@@ -32,6 +32,8 @@ class ReplaySession {
   bool StartRecording(const Options& o, uint64_t seed, const std::string& clockStart, bool deviceClock,
                       const std::string& script);
 
+  // Writes out the recording so far; returns its path ("" when nothing is recorded).
+  std::string Flush();
   Backend& backend() { return backend_; }
   // The replay has played its last frame, or its window was closed.
   bool finished() const { return replaying_ && (player_.done() || backend_.closedDuringReplay()); }

@@ -23,7 +23,7 @@
 
 namespace {
 constexpr const char* kJournalName = "commit.journal";
-constexpr const char* kLockName = ".lock";
+[[maybe_unused]] constexpr const char* kLockName = ".lock";  // not used in the browser, which has no locks
 constexpr char kJournalMagic[4] = {'U', 'P', 'R', 'J'};
 constexpr uint32_t kJournalVersion = 1;
 constexpr uint32_t kMaxJournalEntries = 64;

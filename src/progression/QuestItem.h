@@ -13,7 +13,7 @@ class Image;
 class QuestData;
 class QuestManager;
 class Slider;
-class Sprite;
+struct Sprite;
 class Text;
 
 class QuestItem : public Component {

@@ -15,11 +15,14 @@
 #include "services/GameFirebaseManager.h"
 #include "services/GameGpgsManager.h"
 #include "storage/SpriteLoader.h"
+#include "ui/HandOverCurtain.h"
 #include "ui/LoadingIntroScene.h"
 
 namespace {
 using Box = UiFactory::Box;
 using S = MenuSkin;
+// Over every screen and the store's and games' panels; the advertising network's views stay on top.
+constexpr int kCurtainSortingOrder = 1500;
 // The bar is 900 wide and the pill 220: its right edge lines up with the bar's.
 constexpr float kPercentX = 340;
 // What the main scene asks for as it is built, in the order it is first drawn: the home
@@ -55,6 +58,15 @@ void BuildLoading(LoadingIntroScene& intro, Transform* root) {
                                 S::kWhite, TextAlign::MiddleCenter, true);
   intro.loadingDialogLabel = S::Label(root, "loadingDialogLabel", Box::At({0, 250}, {900, 70}, {0.5f, 0}), "", 42,
                                       S::kWhite, TextAlign::MiddleCenter, true);
+}
+// Darkens the intro at its end and lifts over the main scene's first moments.
+void BuildCurtain(LoadingIntroScene& intro) {
+  GameObject* root = UiFactory::CanvasRoot("handOverCurtain", kCurtainSortingOrder);
+  Image* black = UiFactory::Panel(&root->transform(), "curtain", {0, 0}, {1, 1}, Color{0, 0, 0, 0}, nullptr);
+  black->raycastTarget = false;
+  auto* c = root->AddComponent<HandOverCurtain>();
+  c->intro = &intro;
+  c->curtain = black;
 }
 }  // namespace
 
@@ -92,5 +104,6 @@ void Build(Scene& /*scene*/) {
                               [intro] { intro->OnClickLoadStart(); });
   intro->startButton->gameObject()->SetActive(false);
   BuildLoading(*intro, r);
+  BuildCurtain(*intro);
 }
 }  // namespace IntroScene

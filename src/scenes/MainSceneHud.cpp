@@ -35,6 +35,17 @@ constexpr float kHeartBeatFps = 4;
 const Color kCream = Color::Hex(0x3b2a1a);
 const Color kDim{0, 0, 0, 0.62f};
 const Color kGold = Color::Hex(0xffd23f);
+constexpr float kHintOutline = 6;   // reference px of dark border round the start hint
+constexpr float kComboOutline = 5;  // and round the combo count
+const Color kTextOutline = Color::Hex(0x2a1a10);
+
+// A dark border and a soft drop shadow: the label reads on a light floor and a dark one alike.
+void Outline(Text& t, float width) {
+  t.outlineWidth = width;
+  t.outlineColor = kTextOutline;
+  t.shadowOffset = {0, -width};
+  t.shadowColor = Color{0, 0, 0, 0.35f};
+}
 
 const Sprite* Spr(const char* path) { return Resources::LoadSprite(path); }
 
@@ -234,6 +245,7 @@ void BuildCombo(Transform* root, IngameHud& h) {
   h.comboObject = Hidden(pill->gameObject());
   h.comboLabel = UiFactory::Label(T(pill), "comboLabel", Box::At({0, 12}, {420, 80}), "COMBO 0", 56);
   h.comboLabel->bold = true;
+  Outline(*h.comboLabel, kComboOutline);
   h.comboBar = SkinBar(T(pill), "comboBar", Box::At({0, -40}, {340, 26}), BarFill("02"), kComboBarMax, &h.comboBarImage);
 }
 
@@ -284,7 +296,9 @@ void BuildStartPanel(Transform* root, IngameHud& h) {
   Text* hint = UiFactory::Label(T(panel), "startHint", Box::At({0, 100}, {900, 100}), "화면을 터치해서 출발!", 60,
                                 TextAlign::MiddleCenter, kGold);
   hint->bold = true;
-  UiFactory::Label(T(panel), "steerHint", Box::At({0, 20}, {900, 60}), "좌우로 드래그해서 인싸를 잡자", 38);
+  Text* steer = UiFactory::Label(T(panel), "steerHint", Box::At({0, 20}, {900, 60}), "좌우로 드래그해서 인싸를 잡자", 38);
+  // Outlined, so the hint reads on every stage's floor, light or dark.
+  for (Text* t : {hint, steer}) Outline(*t, kHintOutline);
   Image* hand = UiFactory::Picture(T(panel), "cursorImage", Box::At({0, -90}, {140, 140}), Spr("UISprite/Icons/hand"));
   hand->raycastTarget = false;
   h.cursorImage = hand->gameObject();

@@ -119,7 +119,7 @@ class EndToEnd : public ::testing::Test {
     std::string cmd = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + dir_ + "/mix.raw ASAN_OPTIONS=detect_leaks=0 timeout 150 xvfb-run -a -s \"-screen 0 "
                       "1280x1024x24\" " +
                       std::string(UPRUSH_BINARY) + " --seed 1 --window 540x960 --data-dir " + dir_ + "/data --script " +
-                      kHere + "/session.txt --seconds " + std::to_string(kSessionSeconds) + " --trace " + dir_ +
+                      kHere + "/session.txt --seconds " + std::to_string(kSessionSeconds) + " --verbose --trace " + dir_ +
                       "/trace.jsonl";
     for (const Shot& s : kShots) cmd += " --screenshot " + std::to_string(s.time) + " " + dir_ + "/" + s.name + ".png";
     cmd += " > " + dir_ + "/out.txt 2>&1";
@@ -150,6 +150,18 @@ TEST_F(EndToEnd, ScriptedSessionShowsEveryScreenWithNothingMissing) {
     EXPECT_NE(line.rfind("error:", 0), 0u) << line;
     EXPECT_EQ(line.find("sound mix:"), std::string::npos) << line;  // the mixer saturated
   }
+
+  // Text comes from the glyph atlas: a page or two for the whole session, however often the
+  // counters change (the backend's closing line says how many it made).
+  bool counted = false;
+  for (const std::string& line : Lines(output)) {
+    const size_t at = line.find(" text textures created");
+    if (line.rfind("text: ", 0) != 0 || at == std::string::npos) continue;
+    counted = true;
+    const size_t from = line.rfind(' ', at - 1) + 1;
+    EXPECT_LE(std::stoi(line.substr(from, at - from)), 2) << line;
+  }
+  EXPECT_TRUE(counted) << "no count of text textures in the output";
 
   const MixStats mix = MeasureMix(ReadFile(dir_ + "/mix.raw"));
   EXPECT_GT(mix.seconds, static_cast<size_t>(kSessionSeconds * 0.8f)) << "the session's sound was not recorded";

@@ -70,46 +70,57 @@ class BannerMarginTest : public ServicesTest {
                                            "playerspeechObject", "revivePannel", "gameoverPannel"};
 };
 
-TEST_F(BannerMarginTest, TheBannerIsTheStandardSizeCentredAtTheTopAndTheInsetFollowsIt) {
-  // The main scene asks for the banner at its start; the stand-in takes half a second.
+TEST_F(BannerMarginTest, TheBannerIsTheStandardSizeCentredAtTheTopAndItsPlaceIsKeptFromItsRequest) {
+  // The main scene asks for the banner at its start; the stand-in takes half a second, and
+  // its place is kept from the first frame so that nothing moves when it arrives.
   LoadMainScene();
   ASSERT_NE(LocalAdService::instance, nullptr);
   EXPECT_FALSE(LocalAdService::instance->BannerShowing());
-  EXPECT_EQ(AdService::CurrentTopInset(), 0.0f) << "no inset while the banner is still loading";
+  const float inset = AdService::CurrentTopInset();
+  // 320 x 50 points on a 412-point-wide phone, where the 1080-unit canvas spans the width.
+  EXPECT_NEAR(inset, 50.0f * 1080 / 412, 0.5f) << "the banner's place while it still loads";
+  ui->AllOpenStartMenu();
+  Frames(1);
   const std::vector<Spot> rows = Where(kTopRows), still = Where(kStill), content = Where({"menuContent"});
 
   Seconds(1);
   ASSERT_TRUE(LocalAdService::instance->BannerShowing());
-  // 320 x 50 points on a 412-point-wide phone, where the 1080-unit canvas spans the width.
   const Rect banner = CanvasRect(Banner());
   EXPECT_NEAR(banner.width, 320.0f * 1080 / 412, 0.5f);
-  EXPECT_NEAR(banner.height, 50.0f * 1080 / 412, 0.5f);
+  EXPECT_FLOAT_EQ(banner.height, inset);
   EXPECT_FLOAT_EQ(banner.x + banner.width / 2, 540) << "centred";
   EXPECT_FLOAT_EQ(banner.yMax(), kScreenHeight) << "at the top";
-  const float inset = AdService::CurrentTopInset();
-  EXPECT_FLOAT_EQ(inset, banner.height);
-  // The menus were hidden by the run while the banner came: they follow it when shown again.
-  ui->AllOpenStartMenu();
-  Frames(1);
-  ExpectMovedDown(rows, inset);
-  ExpectMovedDown(still, 0);
-  // The tabs' area keeps its bottom and gives the banner's height of its top.
-  const Rect area = CanvasRect(Any("menuContent"));
-  EXPECT_FLOAT_EQ(area.y, content[0].rect.y);
-  EXPECT_NEAR(area.yMax(), content[0].rect.yMax() - inset, 0.01f);
-
-  GameAdManager::instance->HideBanner();
-  Frames(1);
-  EXPECT_EQ(AdService::CurrentTopInset(), 0.0f);
   ExpectMovedDown(rows, 0);
   ExpectMovedDown(still, 0);
   ExpectMovedDown(content, 0);
+  for (const Spot& row : rows) EXPECT_LE(row.rect.yMax(), banner.y + 0.01f) << row.name << " is clear of the banner";
 
-  GameAdManager::instance->ShowBanner();  // a new request: no inset until it has loaded
+  // Gone: the rows go up into its place; the tabs' area keeps its bottom and takes the strip.
+  GameAdManager::instance->HideBanner();
+  Frames(1);
+  EXPECT_EQ(AdService::CurrentTopInset(), 0.0f);
+  ExpectMovedDown(rows, -inset);
+  ExpectMovedDown(still, 0);
+  const Rect area = CanvasRect(Any("menuContent"));
+  EXPECT_FLOAT_EQ(area.y, content[0].rect.y);
+  EXPECT_NEAR(area.yMax(), content[0].rect.yMax() + inset, 0.01f);
+
+  GameAdManager::instance->ShowBanner();  // a new request: its place comes back at once
   Frames(1);
   ExpectMovedDown(rows, 0);
   Seconds(1);
-  ExpectMovedDown(rows, inset);
+  ASSERT_TRUE(LocalAdService::instance->BannerShowing());
+  ExpectMovedDown(rows, 0);
+}
+
+TEST_F(BannerMarginTest, ABannerThatFailsToLoadGivesItsPlaceBack) {
+  LocalAdService::SetBehaviour(AdBehaviour::Fail);
+  LoadMainScene();
+  EXPECT_GT(AdService::CurrentTopInset(), 0.0f) << "kept while it loads";
+  Seconds(1);
+  EXPECT_FALSE(LocalAdService::instance->BannerShowing());
+  EXPECT_EQ(AdService::CurrentTopInset(), 0.0f);
+  LocalAdService::SetBehaviour(AdBehaviour::Ok);
 }
 
 TEST_F(BannerMarginTest, BuyingTheBannerAwayTakesTheMarginAwayAtTheLatestOnTheNextStart) {
@@ -122,7 +133,8 @@ TEST_F(BannerMarginTest, BuyingTheBannerAwayTakesTheMarginAwayAtTheLatestOnTheNe
                         Case{"the package", ItemType::IAP_NOADS_PACKAGE, true}}) {
     SCOPED_TRACE(c.name);
     LoadMainScene();
-    const std::vector<Spot> laidOut = Where(kTopRows);
+    const std::vector<Spot> laidOut = Where(kTopRows);  // already under the banner's place
+    const float inset = AdService::CurrentTopInset();
     Seconds(1);
     shop = Find("IAPManager")->GetComponent<IAPManager>();
     ASSERT_GT(AdService::CurrentTopInset(), 0.0f);
@@ -134,7 +146,7 @@ TEST_F(BannerMarginTest, BuyingTheBannerAwayTakesTheMarginAwayAtTheLatestOnTheNe
     Seconds(1);
     EXPECT_FALSE(LocalAdService::instance->BannerShowing()) << "the next start of the main scene shows no banner";
     EXPECT_EQ(AdService::CurrentTopInset(), 0.0f);
-    ExpectMovedDown(laidOut, 0);
+    ExpectMovedDown(laidOut, -inset);
     Fresh();
   }
 }

@@ -1,4 +1,4 @@
-// Runs the browser test (tests/web/page-test.mjs) on the web build in build-web/, in the
+// Runs the browser tests (tests/web/page-test.mjs, then replay-test.mjs) on the web build in build-web/, in the
 // machine's Chromium. It first links the test page (build-web-test/: the same objects plus
 // the test hooks) from what `make web` built. Skipped, with the reason, when Chromium, Node,
 // playwright-core or the web build is missing: `make web` builds it,
@@ -55,4 +55,10 @@ TEST(WebPage, LoadsTapsAndKeepsSavesAcrossReload) {
   if (status == kSkipStatus) GTEST_SKIP() << output;
   EXPECT_EQ(status, 0) << output;
   std::fputs(output.c_str(), stdout);
+  // The same test page records a session by touches and replays it (tests/web/replay-test.mjs);
+  // here rather than in a test of its own, so that the page is linked once, not twice at a time.
+  std::string replayOutput;
+  const int replayStatus = RunCommand("node '" + src + "/tests/web/replay-test.mjs' '" + testPage + "' '" + build + "'", replayOutput);
+  EXPECT_EQ(replayStatus, 0) << replayOutput;
+  std::fputs(replayOutput.c_str(), stdout);
 }

@@ -8,7 +8,7 @@
 //   Show(ad)                      show it (a banner shows itself once loaded)
 //   Hide(ad), Destroy(ad)         take it off the screen; forget it (events stop)
 //   TestUnitId(format)            the network's test unit for a format
-//   TopInset()                    the strip at the top of the screen the banner on show takes
+//   TopInset()                    the strip at the top of the screen a requested banner takes
 //   Installed(), Install(service) the service in use; the local stand-in unless one is set
 #include <functional>
 #include <string>
@@ -37,8 +37,9 @@ class AdService {
   virtual void Destroy(AdHandle ad) = 0;
   virtual std::string TestUnitId(AdFormat format) const = 0;
   // The height, in canvas units (the 1080 x 1920 reference), of the strip at the top of the
-  // screen that the banner on show covers; 0 while no banner shows. The screens keep their
-  // top rows below it.
+  // screen that the banner takes: from its request (so nothing moves when it arrives) until it
+  // is hidden, destroyed or fails to load; 0 while there is none. The screens keep their top
+  // rows below it.
   virtual float TopInset() const = 0;
 
   // The service the game talks to. Without an installed one, the local stand-in is made in

@@ -247,7 +247,13 @@ Vector2 LocalAdService::BannerSize() {
   return {std::round(kBannerPointsWide * kUnitsPerPoint), std::round(kBannerPointsHigh * kUnitsPerPoint)};
 }
 
-float LocalAdService::TopInset() const { return BannerShowing() ? BannerSize().y : 0.0f; }
+// The network lays a banner's place out as soon as it is asked for one, so the screen does
+// not jump when the advertisement arrives.
+float LocalAdService::TopInset() const {
+  for (const Ad& a : ads_)
+    if (a.format == AdFormat::Banner && !a.hidden && !a.failed) return BannerSize().y;
+  return 0.0f;
+}
 
 bool LocalAdService::BannerShowing() const { return banner_->activeSelf(); }
 bool LocalAdService::InterstitialShowing() const { return interstitialPanel_->activeSelf(); }

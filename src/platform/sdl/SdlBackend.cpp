@@ -11,7 +11,6 @@
 namespace {
 constexpr int kMinWindowWidth = 180;  // below this text is unreadable anyway
 constexpr int kMinWindowHeight = 320;
-constexpr float kMaxLineSpacing = 10.0f;
 constexpr Uint32 kHiddenFrameMilliseconds = 16;  // frame pace while minimised
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -27,10 +26,6 @@ SDL_RendererFlip FlipOf(const DrawCommand& c) {
   if (c.flipY) f |= SDL_FLIP_VERTICAL;
   return static_cast<SDL_RendererFlip>(f);
 }
-
-// Column (0 left .. 2 right) and row (0 upper .. 2 lower) of an alignment.
-int ColumnOf(TextAlign a) { return static_cast<int>(a) % 3; }
-int RowOf(TextAlign a) { return static_cast<int>(a) / 3; }
 }  // namespace
 
 SdlBackend::~SdlBackend() { Close(); }
@@ -167,7 +162,6 @@ void SdlBackend::Present(const DrawList& frame) {
   store_.BeginFrame(box.scaleX, box.scaleY, lastNow_);
   Draw(frame, box);
   SDL_RenderPresent(renderer_);
-  text_.Sweep(lastNow_);
   store_.Refresh(lastNow_);
   Pace();
 }
@@ -261,31 +255,8 @@ void SdlBackend::DrawTexture(SDL_Texture* t, const SDL_Rect* src, float width, f
 }
 
 void SdlBackend::DrawText(const DrawCommand& c, const Letterbox& box) {
-  if (c.text.empty() || !(c.fontSize > 0) || !(c.w >= 0) || !(c.color.a > 0)) return;
-  SdlTextCache::Key key;
-  key.text = c.text;
-  key.pixelSize = std::max(1, static_cast<int>(std::lround(c.fontSize * box.scaleY)));
-  key.bold = c.bold;
-  key.wrapWidth = 0;  // the label broke its lines already
-  key.align = static_cast<SdlTextCache::LineAlign>(ColumnOf(c.align));
-  const float spacing = c.lineSpacing > 0 ? std::min(c.lineSpacing, kMaxLineSpacing) : 1.0f;
-  key.lineSpacingPercent = std::max(1, static_cast<int>(std::lround(spacing * 100.0f)));
-  const SdlTextCache::Image& img = text_.Get(key, lastNow_);
-  if (img.texture == nullptr) return;
-  // Placed on whole pixels: the glyphs were rasterised at this size and stay crisp.
-  const Vector2 topLeft = box.ToWindow(c.x - c.w * 0.5f, c.y - c.h * 0.5f);
-  const float bw = c.w * box.scaleX, bh = c.h * box.scaleY;
-  const float iw = static_cast<float>(img.width), ih = static_cast<float>(img.height);
-  const float dx = std::round(topLeft.x + (bw - iw) * 0.5f * static_cast<float>(ColumnOf(c.align)));
-  const float dy = std::round(topLeft.y + (bh - ih) * 0.5f * static_cast<float>(RowOf(c.align)));
-  const SDL_FRect dst{dx, dy, iw, ih};
-  // Rotated text turns about the centre of its box, not of its glyphs.
-  const SDL_FPoint centre{topLeft.x + bw * 0.5f - dx, topLeft.y + bh * 0.5f - dy};
-  Tint(img.texture, c.color);
-  if (c.angle == 0 && !c.flipX && !c.flipY)
-    SDL_RenderCopyF(renderer_, img.texture, nullptr, &dst);
-  else
-    SDL_RenderCopyExF(renderer_, img.texture, nullptr, &dst, static_cast<double>(c.angle), &centre, FlipOf(c));
+  if (OutsideClip(c, box)) return;
+  text_.Draw(c, box);
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& file) {

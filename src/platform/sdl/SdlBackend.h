@@ -12,7 +12,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEvents.h"
-#include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlGlyphAtlas.h"
 #include "platform/sdl/SdlTextureStore.h"
 
 class SdlBackend : public Backend {
@@ -55,7 +55,7 @@ class SdlBackend : public Backend {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   const char* rendererName() const;
-  const SdlTextCache& textCache() const { return text_; }
+  const SdlGlyphAtlas& textCache() const { return text_; }
 
  private:
   bool Fail(const std::string& why, std::string& error);
@@ -77,7 +77,7 @@ class SdlBackend : public Backend {
   SDL_Texture* white_ = nullptr;  // 1 x 1, tinted for flat rectangles
   SdlTextureStore store_;
   PixelRect clip_;  // the clip rectangle set on the renderer while drawing a frame
-  SdlTextCache text_;
+  SdlGlyphAtlas text_;
   SdlAudio audio_;
   SdlEvents events_;
   bool sdlStarted_ = false, imageStarted_ = false;

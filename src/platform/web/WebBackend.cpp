@@ -16,7 +16,14 @@ bool SameClip(const DrawCommand& c, bool clipped, const Rect& clip) {
   return !clipped || (c.clip.x == clip.x && c.clip.y == clip.y && c.clip.width == clip.width &&
                       c.clip.height == clip.height);
 }
+WebBackend* currentBackend = nullptr;
 }  // namespace
+
+WebBackend::WebBackend() { currentBackend = this; }
+WebBackend::~WebBackend() {
+  if (currentBackend == this) currentBackend = nullptr;
+}
+WebBackend* WebBackend::current() { return currentBackend; }
 
 double WebBackend::Now() {
   const double ms = emscripten_get_now();
@@ -79,6 +86,10 @@ void WebBackend::DrawQuad(const DrawCommand& c) {
 
 void WebBackend::DrawText(const DrawCommand& c) {
   if (c.text.empty() || !(c.fontSize > 0) || !(c.w >= 0) || !(c.color.a > 0)) return;
+  if (c.outlineWidth > 0 || c.shadowColor.a > 0)
+    uprush_web_text_effects(c.outlineWidth, c.outlineColor.r, c.outlineColor.g, c.outlineColor.b, c.outlineColor.a,
+                            c.shadowX, c.shadowY, c.shadowColor.r, c.shadowColor.g, c.shadowColor.b,
+                            c.shadowColor.a);
   uprush_web_text(c.text.data(), static_cast<int>(c.text.size()), c.x, c.y, c.w, c.h, c.angle, c.color.r, c.color.g,
                   c.color.b, c.color.a, c.fontSize, static_cast<int>(c.align), c.bold ? 1 : 0, c.lineSpacing,
                   FlipsOf(c));

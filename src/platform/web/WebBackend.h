@@ -10,6 +10,10 @@
 
 class WebBackend : public Backend {
  public:
+  WebBackend();
+  ~WebBackend() override;
+  // The page's one backend (the engine may see it through the replay backend); null before.
+  static WebBackend* current();
   bool headless() const override { return false; }
   double Now() override;
   void PollEvents(std::vector<InputEvent>& out) override;

@@ -13,6 +13,10 @@ void uprush_web_quad(int texture, float sx, float sy, float sw, float sh, float 
                      float angle, float r, float g, float b, float a, int flips);
 void uprush_web_text(const char* text, int length, float x, float y, float w, float h, float angle, float r, float g,
                      float b, float a, float size, int align, int bold, float lineSpacing, int flips);
+// The border (width in reference pixels) and drop shadow of the next text drawn only.
+void uprush_web_text_effects(float outline, float outlineR, float outlineG, float outlineB, float outlineA,
+                             float shadowX, float shadowY, float shadowR, float shadowG, float shadowB,
+                             float shadowA);
 // Clips what follows to a rectangle in reference pixels (on = 0: no clip) until the next call
 // or the end of the frame.
 void uprush_web_clip(int on, float x, float y, float w, float h);
@@ -33,4 +37,6 @@ void uprush_web_query(char* out, int size);
 void uprush_web_mount_data(const char* dir);
 // Writes the persistent-data folder to IndexedDB now (quitting).
 void uprush_web_sync_data();
+// A replay has played its last frame (the page's Module.onReplayDone hears of it).
+void uprush_web_replay_done();
 }

@@ -1,5 +1,7 @@
 // uprush in a browser: mounts the saved data, builds the engine on the web backend and lets
-// requestAnimationFrame drive one engine frame per screen refresh.
+// requestAnimationFrame drive one engine frame per screen refresh. Every session records
+// itself (see app/ReplaySession.h); "?replay=FILE" on the page address plays a recording back
+// into a folder in memory, never over the saves.
 #include <emscripten/emscripten.h>
 
 #include <chrono>
@@ -8,6 +10,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ReplaySession.h"
+#include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -18,11 +22,15 @@
 #include "scenes/GameSetup.h"
 
 namespace {
-constexpr const char* kDataDir = "/data";     // on IndexedDB, see web/glue.js
-constexpr const char* kAssetDir = "/assets";  // the preloaded asset package
+constexpr const char* kDataDir = "/data";               // on IndexedDB, see web/glue.js
+constexpr const char* kAssetDir = "/assets";            // the preloaded asset package
+constexpr const char* kReplayDataDir = "/replay-data";  // in memory: a replay's own saves
+constexpr const char* kReplayInput = "/replay-input.txt";  // where the page puts ?replay's file
 
 std::unique_ptr<WebBackend> backend;
+std::unique_ptr<ReplaySession> session;
 std::unique_ptr<Engine> engine;
+std::string recordingPath;
 
 // The page address's query as command-line flags: "?seed=5&autopilot" is --seed 5 --autopilot.
 Options QueryOptions() {
@@ -31,7 +39,11 @@ Options QueryOptions() {
   std::vector<std::string> args;
   std::string item;
   const auto flush = [&] {
-    if (item.empty()) return;
+    // A bare "record" only shows the page's download button: every session records itself.
+    if (item.empty() || item == "record") {
+      item.clear();
+      return;
+    }
     const size_t eq = item.find('=');
     args.push_back("--" + item.substr(0, eq));
     if (eq != std::string::npos) args.push_back(item.substr(eq + 1));
@@ -50,28 +62,67 @@ Options QueryOptions() {
     Log::Warn("the page address asks for something the game does not know: " + error);
     return {};
   }
+  // The page fetched the file to replay; a recording is a file in the saved data folder.
+  if (!options.replayFile.empty()) options.replayFile = kReplayInput;
+  if (!options.recordFile.empty()) {
+    const size_t slash = options.recordFile.rfind('/');
+    options.recordFile = std::string(kDataDir) + "/" + options.recordFile.substr(slash == std::string::npos ? 0 : slash + 1);
+  }
   return options;
 }
 
-void RunFrame() {
-  engine->Frame();
-  if (!engine->quitRequested()) return;
-  // A page cannot close itself: the game stops and its data is written out.
+// Sets up a recording or a replay as the desktop game does; a refused replay starts the game.
+Options StartSession() {
+  Options options = QueryOptions();
+  session = std::make_unique<ReplaySession>(*backend);
+  if (!session->Load(options) ||
+      !session->PrepareDataFolder(options, session->replaying() ? kReplayDataDir : kDataDir)) {
+    options = Options{};
+    session = std::make_unique<ReplaySession>(*backend);
+    session->Load(options);
+    session->PrepareDataFolder(options, kDataDir);
+  }
+  FileSystem::SetPersistentDataPath(session->replaying() ? kReplayDataDir : kDataDir);
+  // Dates: the real date at start plus the device clock, which a replay feeds back.
+  const std::string clock = session->replaying() ? session->recordedClock() : DateTime::Now().ToString();
+  DateTime start;
+  DateTime::TryParse(clock, start);
+  DateTime::SetFixedClock(start, &ReplayBackend::DeviceSeconds);
+  const uint64_t seed = session->replaying() ? session->recordedSeed()
+                        : options.seed ? *options.seed
+                                       : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Random::InitState(seed);
+  session->StartRecording(options, seed, clock, true, "");
+  return options;
+}
+
+void Stop() {
   engine->Quit();
+  session->End(0);
   emscripten_cancel_main_loop();
   uprush_web_sync_data();
+}
+
+void RunFrame() {
+  // A replay holds still on its last frame, so the page shows (and a test reads) where it ended.
+  if (session->finished()) {
+    emscripten_cancel_main_loop();
+    uprush_web_replay_done();
+    return;
+  }
+  engine->Frame();
+  // A page cannot close itself: the game stops and its data is written out.
+  if (engine->quitRequested()) Stop();
 }
 }  // namespace
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void uprush_web_start() {
-  FileSystem::SetPersistentDataPath(kDataDir);
   Resources::SetRoot(kAssetDir);
-  const Options options = QueryOptions();
-  Random::InitState(options.seed ? *options.seed
-                                 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   backend = std::make_unique<WebBackend>();
-  engine = std::make_unique<Engine>(*backend);
+  const Options options = StartSession();
+  engine = std::make_unique<Engine>(session->backend());
+  GameSetup::UseServiceStandIns(options.ads, options.store);
   engine->LoadSceneNow(GameSetup::RegisterScenes());
   if (options.autopilot) GameSetup::EnableAutopilot();
   // 0 frames per second: paced by requestAnimationFrame.
@@ -82,6 +133,13 @@ EMSCRIPTEN_KEEPALIVE void uprush_web_start() {
 // when it is hidden: the game hears of the pause (and can save) now, not on return.
 EMSCRIPTEN_KEEPALIVE void uprush_web_run_frame_now() {
   if (engine && !engine->quitRequested()) RunFrame();
+}
+
+// Where this session's recording is, with everything so far written out (the page's download).
+EMSCRIPTEN_KEEPALIVE const char* uprush_web_replay_file() {
+  if (!session) return "";
+  recordingPath = session->Flush();
+  return recordingPath.c_str();
 }
 }
 

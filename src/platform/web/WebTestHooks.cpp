@@ -88,7 +88,7 @@ void BuildHeavy(int sprites) {
 
 // The running game's backend; null before the game starts.
 WebBackend* TheBackend() {
-  return Engine::exists() ? static_cast<WebBackend*>(&Engine::Current().backend()) : nullptr;
+  return Engine::exists() ? WebBackend::current() : nullptr;
 }
 }  // namespace
 
