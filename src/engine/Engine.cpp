@@ -125,6 +125,8 @@ void Engine::Unregister(Component* c) {
     pendingStart_[i] = nullptr;
     --c->startsQueued_;
   }
+  // Freed places at the back go at once, so the next search from the back starts on a live one.
+  while (!pendingStart_.empty() && pendingStart_.back() == nullptr) pendingStart_.pop_back();
   if (!awakeQueue_.empty()) std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
 }
 
