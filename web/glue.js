@@ -20,8 +20,10 @@ var UprushWebLibrary = {
     scaleY: 1,
     events: [],
     fingers: null,         // pointerId -> finger index
-    textures: [],
-    pending: 0,            // images still decoding
+    textures: [],          // {img, w, h, name, bytes, state: 0 waiting, 1 decoding, 2 done}
+    decodeQueue: [],       // ids waiting to be decoded in the background, in the order asked
+    decoding: 0,           // background decodes under way
+    BACKGROUND_DECODES: 2, // at most this many at once, so a picture wanted now is not held up
     tints: null,
     tintPixels: 0,
     wraps: null,
@@ -40,7 +42,9 @@ var UprushWebLibrary = {
     BURST_MS: 50,
     unlocked: false,       // a gesture has asked for sound
     gestured: false,
-    clips: [],
+    clips: [],             // {buffer, length, starts, bytes, state: 0 waiting, 1 decoding, 2 done}
+    clipQueue: [],         // ids waiting to be decoded, one at a time once the game shows
+    clipDecoding: false,
     voices: [],
     live: [],              // ids of voices that may still sound
     dataDir: '',
@@ -202,6 +206,61 @@ var UprushWebLibrary = {
         img.onerror = function () { URL.revokeObjectURL(url); fail(new Error('not an image')); };
         img.src = url;
       });
+    },
+
+    // Decodes texture `id` now; its PNG bytes go once it is an image.
+    startDecode: function (id, background) {
+      var W = UprushWeb, t = W.textures[id];
+      if (t.state !== 0) return;
+      t.state = 1;
+      if (background) W.decoding++;
+      W.decode(new Blob([t.bytes], { type: 'image/png' }))
+        .then(function (img) { t.img = img; })
+        .catch(function (e) { console.warn('uprush: cannot decode ' + t.name + ': ' + e); })
+        .then(function () {
+          t.state = 2;
+          t.bytes = null;
+          if (background) W.decoding--;
+          W.pump();
+        });
+    },
+
+    // Starts background decodes up to the limit, oldest request first.
+    pump: function () {
+      var W = UprushWeb;
+      while (W.decoding < W.BACKGROUND_DECODES && W.decodeQueue.length > 0) {
+        var id = W.decodeQueue.shift();
+        if (W.textures[id].state === 0) W.startDecode(id, true);
+      }
+    },
+
+    // Decodes sound `id` now; a voice that was asked to play it starts once it is ready.
+    decodeClip: function (id, background) {
+      var W = UprushWeb, clip = W.clips[id];
+      if (!W.audio || clip.state !== 0) return;
+      clip.state = 1;
+      if (background) W.clipDecoding = true;
+      var finish = function () {
+        clip.state = 2;
+        clip.bytes = null;
+        if (background) W.clipDecoding = false;
+        W.pumpClips();
+      };
+      // The copy: decodeAudioData takes the buffer over.
+      W.audio.decodeAudioData(clip.bytes.slice().buffer, function (buf) {
+        clip.buffer = buf;
+        if (!(clip.length > 0)) clip.length = buf.duration;
+        W.voices.forEach(function (v) { if (v && v.clip === id && v.wanted && !v.paused) W.voiceStart(v); });
+        finish();
+      }, function () { console.warn('uprush: cannot decode sound ' + clip.name); finish(); });
+    },
+
+    pumpClips: function () {
+      var W = UprushWeb;
+      while (W.audio && W.frames > 0 && !W.clipDecoding && W.clipQueue.length > 0) {
+        var id = W.clipQueue.shift();
+        if (W.clips[id].state === 0) W.decodeClip(id, true);
+      }
     },
 
     // Width and height from a PNG header, or null.
@@ -389,24 +448,32 @@ var UprushWebLibrary = {
     var size = W.pngSize(bytes);
     if (!size) return -1;
     var id = W.textures.length;
-    var t = { img: null, w: size[0], h: size[1] };
-    W.textures.push(t);
-    W.pending++;
-    var done = function () { W.pending--; };
-    var name = UTF8ToString(file);
-    W.decode(new Blob([bytes], { type: 'image/png' }))
-      .then(function (img) { t.img = img; done(); })
-      .catch(function (e) { console.warn('uprush: cannot decode ' + name + ': ' + e); done(); });
+    // Decoded in the background in the order asked for, or at once when a frame draws it.
+    W.textures.push({ img: null, w: size[0], h: size[1], name: UTF8ToString(file), bytes: bytes, state: 0 });
+    W.decodeQueue.push(id);
+    W.pump();
     HEAP32[width >> 2] = size[0];
     HEAP32[height >> 2] = size[1];
     return id;
   },
   uprush_web_load_texture__deps: ['$UprushWeb'],
 
+  // Whether every texture a frame draws is decoded; starts decoding those that are not.
+  uprush_web_textures_ready: function (ids, count) {
+    var W = UprushWeb, ready = 1, base = ids >> 2;
+    for (var i = 0; i < count; ++i) {
+      var t = W.textures[HEAP32[base + i]];
+      if (t === undefined || t.state === 2) continue;
+      W.startDecode(HEAP32[base + i], false);
+      ready = 0;
+    }
+    return ready;
+  },
+  uprush_web_textures_ready__deps: ['$UprushWeb'],
+
   uprush_web_begin_frame: function () {
     var W = UprushWeb;
     if (!W.ctx) W.init();
-    if (W.pending > 0) return 0;
     var c = W.canvas;
     // The backing store follows the shown size in device pixels, never above the reference.
     var dpr = window.devicePixelRatio || 1;
@@ -515,7 +582,10 @@ var UprushWebLibrary = {
     var W = UprushWeb;
     if (W.clipped) { W.ctx.restore(); W.clipped = false; W.lastFont = ''; }
     W.frames++;
-    if (W.frames === 1 && Module['onFirstFrame']) Module['onFirstFrame']();
+    if (W.frames === 1) {
+      if (Module['onFirstFrame']) Module['onFirstFrame']();
+      W.pumpClips();
+    }
   },
   uprush_web_end_frame__deps: ['$UprushWeb'],
 
@@ -525,16 +595,11 @@ var UprushWebLibrary = {
     var name = UTF8ToString(file), bytes;
     try { bytes = FS.readFile(name); } catch (e) { return -1; }
     var id = W.clips.length;
-    var clip = { buffer: null, length: W.soundLength(bytes), starts: [] };
-    W.clips.push(clip);
-    if (W.audio) {
-      // The copy: decodeAudioData takes the buffer over.
-      W.audio.decodeAudioData(bytes.slice().buffer, function (buf) {
-        clip.buffer = buf;
-        if (!(clip.length > 0)) clip.length = buf.duration;
-        W.voices.forEach(function (v) { if (v && v.clip === id && v.wanted && !v.paused) W.voiceStart(v); });
-      }, function () { console.warn('uprush: cannot decode sound ' + name); });
-    }
+    // Decoded one at a time once the game shows (or at once when played first), so that
+    // decoding sound never holds up the first pictures.
+    W.clips.push({ buffer: null, length: W.soundLength(bytes), starts: [], bytes: bytes, name: name, state: 0 });
+    W.clipQueue.push(id);
+    W.pumpClips();
     return id;
   },
   uprush_web_load_clip__deps: ['$UprushWeb'],
@@ -548,6 +613,7 @@ var UprushWebLibrary = {
   uprush_web_play: function (clip, loop, volume) {
     var W = UprushWeb, c = W.clips[clip];
     if (!c || !W.audio) return -1;
+    W.decodeClip(clip, false);
     // A track loops on its own buffer, without the gap of starting it again; to the game it
     // just goes on playing.
     var track = c.length > W.TRACK_SECONDS, now = performance.now();

@@ -1,5 +1,5 @@
-// The page around the module: the loading bar, the game's font, where log lines go, and the
-// timings the browser test reads (window.uprushTimings).
+// The page around the module: the loading bar, the game's font, where log lines go, the
+// timings the browser test reads (window.uprushTimings) and the offline copy (sw.js).
 (function () {
   'use strict';
   var fill = document.getElementById('fill');
@@ -44,6 +44,11 @@
     });
   }
 
+  // Started now, beside the module's own downloads; the game waits for it before it runs.
+  var fontsLoaded = loadFonts().catch(function (e) {
+    console.error('uprush: the game font could not be loaded: ' + e);
+  });
+
   var Module = window.Module = {
     canvas: document.getElementById('canvas'),
     print: function (line) { console.log(line); },
@@ -60,9 +65,7 @@
     },
     preRun: [function () {
       addRunDependency('fonts');
-      loadFonts().catch(function (e) {
-        console.error('uprush: the game font could not be loaded: ' + e);
-      }).then(function () { removeRunDependency('fonts'); });
+      fontsLoaded.then(function () { removeRunDependency('fonts'); });
       fetchReplay();
     }],
     onRuntimeInitialized: function () {
@@ -72,6 +75,7 @@
     onFirstFrame: function () {
       timings.firstFrame = performance.now();
       document.getElementById('loading').className = 'done';
+      keepOffline();
     },
     // A replay (?replay=FILE) has played its last frame.
     onReplayDone: function () {
@@ -134,4 +138,14 @@
   });
   document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
   showProgress();
+
+  // Installable and playable offline: the service worker keeps the game's files (sw.js). It
+  // is registered once the game shows, when every file is in the browser's cache: its copy
+  // then costs a revalidation of each, not a second download.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.warn('uprush: no offline copy: ' + e);
+    });
+  }
 })();

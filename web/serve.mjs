@@ -1,5 +1,7 @@
 // A small static server for the web build: gzip for whatever the browser accepts, the right
-// types for .wasm and fonts, no caching (a rebuild shows on reload). It counts what it sent.
+// types for .wasm and fonts, no caching without asking (a rebuild shows on reload; an
+// unchanged file is answered 304 by its ETag, as the service worker's install asks). It
+// counts what it sent.
 //   node web/serve.mjs [DIR] [--host 127.0.0.1] [--port 8080]
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
@@ -17,6 +19,7 @@ const TYPES = {
   '.ttf': 'font/ttf',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Starts serving `root`; resolves to { server, url, sent } where sent maps a path to
@@ -32,10 +35,18 @@ export function startServer(root, host = '127.0.0.1', port = 0) {
       const file = normalize(join(base, path));
       if (file !== base && !file.startsWith(base + sep)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
       const info = await stat(file);
+      const etag = `"${info.size.toString(16)}-${Math.round(info.mtimeMs).toString(16)}"`;
+      if (req.headers['if-none-match'] === etag) {
+        if (!sent.has(path)) sent.set(path, { bytes: info.size, transferred: 0 });
+        res.writeHead(304, { ETag: etag, 'Cache-Control': 'no-cache' });
+        res.end();
+        return;
+      }
       let body = await readFile(file);
       const headers = {
         'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
+        ETag: etag,
       };
       const bytes = body.length;
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
@@ -48,7 +59,8 @@ export function startServer(root, host = '127.0.0.1', port = 0) {
         headers['Content-Encoding'] = 'gzip';
       }
       headers['Content-Length'] = body.length;
-      sent.set(path, { bytes, transferred: body.length });
+      const before = sent.get(path);
+      sent.set(path, { bytes, transferred: body.length + (before ? before.transferred : 0) });
       res.writeHead(200, headers);
       res.end(req.method === 'HEAD' ? undefined : body);
     } catch (e) {

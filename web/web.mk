@@ -4,6 +4,7 @@
 # `test-page` links the same objects and the browser test's hooks (WebTestHooks.cpp) into
 # a second page in TEST_WEB, so the page `make web` ships carries none of them:
 #   make -f web/web.mk test-page BUILD_WEB=build-web TEST_WEB=build-web-test
+# `baseline` builds the bare page the first frame is measured against (see its rule).
 # Warnings are errors with WEB_WERROR=ON, as CI builds it (`make web WERROR=ON`).
 BUILD_WEB ?= build-web
 TEST_WEB  ?= $(BUILD_WEB)-test
@@ -37,7 +38,9 @@ LDFLAGS := $(OPT) -sMINIFY_HTML=0 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sIN
            -lidbfs.js --js-library web/glue.js --shell-file web/shell.html \
            --preload-file $(STAGE)@/assets
 
-.PHONY: all test-page FORCE
+BASELINE_WEB ?= $(BUILD_WEB)-baseline
+
+.PHONY: all test-page baseline FORCE
 all: $(BUILD_WEB)/index.html
 test-page: $(TEST_WEB)/index.html
 
@@ -50,18 +53,31 @@ $(BUILD_WEB)/obj/%.o: src/%.cpp
 	@echo "em++ $<"
 	@$(EMXX) $(CXXFLAGS) -c $< -o $@
 
-$(BUILD_WEB)/index.html: $(OBJECTS) web/glue.js web/shell.html web/page.js $(BUILD_WEB)/stage.stamp
+OFFLINE := web/sw.js web/manifest.webmanifest scripts/web-offline-files
+
+$(BUILD_WEB)/index.html: $(OBJECTS) web/glue.js web/shell.html web/page.js $(OFFLINE) $(BUILD_WEB)/stage.stamp
 	@echo "em++ -o $@"
 	@$(EMXX) $(OBJECTS) -o $@ $(LDFLAGS) -sEXPORTED_FUNCTIONS=$(EXPORTS)
 	cp web/page.js $(BUILD_WEB)/page.js
+	scripts/web-offline-files $(BUILD_WEB) $(BUILD_WEB)/icons
 
 # The test page packs the assets the last `make web` staged (it never stages them, so it
 # cannot change the shipped page's assets) and shares its fonts.
-$(TEST_WEB)/index.html: $(OBJECTS) $(HOOKS_OBJECT) web/glue.js web/shell.html web/page.js $(BUILD_WEB)/index.data
+$(TEST_WEB)/index.html: $(OBJECTS) $(HOOKS_OBJECT) web/glue.js web/shell.html web/page.js $(OFFLINE) $(BUILD_WEB)/index.data
 	@mkdir -p $(TEST_WEB)
 	@echo "em++ -o $@"
 	@$(EMXX) $(OBJECTS) $(HOOKS_OBJECT) -o $@ $(LDFLAGS) -sEXPORTED_FUNCTIONS=$(TEST_EXPORTS)
 	cp web/page.js $(TEST_WEB)/page.js
 	rm -rf $(TEST_WEB)/fonts && cp -r $(FONTS) $(TEST_WEB)/fonts
+	scripts/web-offline-files $(TEST_WEB) $(BUILD_WEB)/icons
 
 -include $(OBJECTS:.o=.d) $(HOOKS_OBJECT:.o=.d)
+
+# The bare Emscripten page the first frame is measured against (scripts/web-first-frame):
+# one of our pictures, packed as the game packs it, decoded and drawn.
+#   make -f web/web.mk baseline BUILD_WEB=build-web
+baseline: $(BASELINE_WEB)/index.html
+$(BASELINE_WEB)/index.html: bench/baseline/web/BareWebPage.cpp bench/baseline/web/shell.html $(BUILD_WEB)/stage.stamp
+	@mkdir -p $(BASELINE_WEB)
+	$(EMXX) $(OPT) bench/baseline/web/BareWebPage.cpp -o $@ -sENVIRONMENT=web -sMINIFY_HTML=0 \
+	  --shell-file bench/baseline/web/shell.html --preload-file $(STAGE)/UISprite/Title/intro_bg.png@/intro_bg.png

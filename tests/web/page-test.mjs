@@ -458,6 +458,9 @@ async function playShippedPage(browserInstance, url, sent, played) {
   watch(page);
   await page.goto(url, { waitUntil: 'load' });
   const firstFrameMs = await waitFirstFrame(page);
+  // Everything the first visit transferred, the service worker's copy of the files included.
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null,
+    { timeout: 20000 }).catch(() => { throw new Error('no service worker took over the page'); });
   const transferred = [...sent.entries()].map(([path, f]) => ({ path, ...f }));
   const hooks = await page.evaluate(() => [...Object.keys(Module), ...Object.keys(Module.asm || {}), ...Object.keys(window)]
     .filter((k) => /uprush_web_test/.test(k)));
@@ -495,8 +498,58 @@ async function playShippedPage(browserInstance, url, sent, played) {
   const after = await savedFiles(page);
   const lost = Object.keys(before).filter((n) => /^save/.test(n) && after[n] !== before[n]);
   check(lost.length === 0, `the shipped page's ${lost.join(', ')} changed across a reload`);
+  const offline = await checkOffline(context, page, played, after);
   await context.close();
-  return { firstFrameMs: Math.round(firstFrameMs), transferred, frames, savedFiles: Object.keys(before) };
+  return { firstFrameMs: Math.round(firstFrameMs), transferred, frames, savedFiles: Object.keys(before), offline };
+}
+
+// The installable page: its manifest (portrait, full screen, our icons) and, with the network
+// cut, a reload from the service worker's copy that finds the saves and plays a run.
+async function checkOffline(context, page, played, saved) {
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    const m = await (await fetch(link.href)).json();
+    const icons = await Promise.all(m.icons.map(async (i) => {
+      const bitmap = await createImageBitmap(await (await fetch(new URL(i.src, link.href))).blob());
+      return { sizes: i.sizes, drawn: `${bitmap.width}x${bitmap.height}` };
+    }));
+    return { display: m.display, orientation: m.orientation, startUrl: m.start_url, icons };
+  });
+  check(manifest.display === 'fullscreen' && manifest.orientation === 'portrait',
+    `the manifest asks for ${manifest.display} ${manifest.orientation}, not a full-screen portrait app`);
+  check(manifest.icons.some((i) => i.sizes === '512x512') && manifest.icons.some((i) => i.sizes === '192x192'),
+    'the manifest has no 192 and 512 pixel icons');
+  for (const i of manifest.icons) check(i.sizes === i.drawn, `the icon said to be ${i.sizes} is ${i.drawn}`);
+  // The worker installs from the first visit; the page it controls from then on.
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null,
+    { timeout: 20000 }).catch(() => { throw new Error('no service worker took over the page'); });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  const startedAt = Date.now();
+  await page.reload({ waitUntil: 'load' });
+  const firstFrameMs = await waitFirstFrame(page);
+  const files = await savedFiles(page);
+  const lost = Object.keys(saved).filter((n) => /^save/.test(n) && files[n] !== saved[n]);
+  check(lost.length === 0, `offline, the saves ${lost.join(', ')} are not as they were`);
+  // Into a run again with the network cut: the touches of the test page, the gift taken already.
+  for (const t of played.touches) {
+    if (t.name === 'openeventButton' || t.name === 'OnClickEventItemGet') continue;
+    if (t.look) await waitForLook(page, t);
+    else await page.waitForTimeout(t.waitMs + 400);
+    if (t.drag) {
+      await drag(page, { x: t.drag[0], y: t.drag[1] }, { x: t.drag[2], y: t.drag[3] }, 10);
+    } else {
+      const p = await pagePoint(page, t.x, t.y);
+      await page.touchscreen.tap(p.x, p.y);
+    }
+  }
+  await watchTexts(page);
+  await page.waitForTimeout(800);
+  const texts = await textsSeen(page);
+  check(played.runTexts.length === 0 || played.runTexts.some((t) => texts.includes(t)),
+    'offline, the run never started (none of its texts shown)');
+  await context.setOffline(false);
+  return { firstFrameMs: Math.round(firstFrameMs), reloadToRunMs: Date.now() - startedAt, manifest };
 }
 
 const test = await startServer(TEST_BUILD);
@@ -513,7 +566,8 @@ try {
   const raw = page.transferred.reduce((a, f) => a + f.bytes, 0);
   console.log(JSON.stringify({ firstFrameMs: page.firstFrameMs, transferredBytes: total, uncompressedBytes: raw,
     files: page.transferred, frames: page.frames, savedFiles: page.savedFiles, gold: played.gold, run: played.run,
-    runTexts: played.runTexts, heavy: played.heavy, soundSeconds: played.soundSeconds, network, screenshots: SHOTS }, null, 2));
+    runTexts: played.runTexts, heavy: played.heavy, soundSeconds: played.soundSeconds, network, offline: page.offline,
+    screenshots: SHOTS }, null, 2));
   console.log('1 passed, 0 failed');
 } catch (e) {
   console.error(`FAILED: browser test: ${e.message}`);

@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +15,8 @@ namespace {
 constexpr int kMinWindowWidth = 180;  // below this text is unreadable anyway
 constexpr int kMinWindowHeight = 320;
 constexpr Uint32 kHiddenFrameMilliseconds = 16;  // frame pace while minimised
+// Pixel buffers at least this large get pages of their own, handed back when freed.
+constexpr int kOwnPagesBytes = 128 * 1024;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -39,6 +44,14 @@ bool SdlBackend::Fail(const std::string& why, std::string& error) {
 
 bool SdlBackend::Open(int windowWidth, int windowHeight, std::string& error) {
   Close();
+#if defined(__GLIBC__)
+  // Pictures are decoded into large buffers that live for a moment (the whole picture
+  // before it is shrunk) or until a copy is dropped. glibc would soon put such buffers on
+  // its heaps (it raises its threshold after each large free), where the holes they leave
+  // stay part of the process; with a fixed threshold they are always mapped on their own
+  // and returned when freed.
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
+#endif
   if (windowWidth <= 0 || windowHeight <= 0) {
     windowWidth = kDefaultWidth;
     windowHeight = kDefaultHeight;

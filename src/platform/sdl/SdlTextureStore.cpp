@@ -20,6 +20,10 @@ constexpr float kFitSlackPixels = 1.0f;
 // sized copies may hold together (4 bytes each).
 constexpr int kSteadyDraws = 4;
 constexpr long kMaxSizedPixels = 12L * 1024 * 1024;
+// A sized copy may hold at most this many times the picture's own pixels: a small picture
+// blown up for a moment (a transition's keyhole filling the screen) is stretched per frame
+// rather than kept at many times its size.
+constexpr long kMaxSizedGrowth = 2;
 // A sized copy not drawn for this many frames is freed.
 constexpr uint64_t kSizedUnusedFrames = 600;
 // A full-size texture a shrunk copy could stand in for is freed after this many frames
@@ -320,8 +324,9 @@ bool SdlTextureStore::ChooseSized(int id, Entry& e, float width, float height, C
     e.wantCount = 1;
   }
   const bool sameAsFull = w == e.width && h == e.height;
+  const long pixels = static_cast<long>(w) * h;
   if (e.wantCount == kSteadyDraws && !sameAsFull && !e.sizeQueued && w > 0 && h > 0 &&
-      sizedPixels_ + static_cast<long>(w) * h <= kMaxSizedPixels) {
+      pixels <= kMaxSizedGrowth * e.width * e.height && sizedPixels_ + pixels <= kMaxSizedPixels) {
     e.sizeQueued = true;
     sizeQueue_.push_back(id);
   }

@@ -58,7 +58,16 @@ TextureInfo WebBackend::LoadTexture(const std::string& file) {
   return t;
 }
 
+bool WebBackend::TexturesReady(const DrawList& frame) {
+  drawn_.clear();
+  for (const DrawCommand& c : frame.commands())
+    if (c.kind != DrawCommand::Kind::Text && c.texture >= 0 && (drawn_.empty() || drawn_.back() != c.texture))
+      drawn_.push_back(c.texture);
+  return uprush_web_textures_ready(drawn_.data(), static_cast<int>(drawn_.size())) != 0;
+}
+
 void WebBackend::Present(const DrawList& frame) {
+  if (!TexturesReady(frame)) return;
   if (uprush_web_begin_frame() == 0) return;
   // Items in a scroll view stay inside its window; the clip changes only between runs of items.
   bool clipped = false;

@@ -1,7 +1,9 @@
 #pragma once
 // The backend for a phone's browser: draws each frame on a Canvas 2D, plays sound through
 // Web Audio and reads touches, the mouse, Escape and the back gesture. The browser work is
-// in web/glue.js; this class only hands the engine's calls over to it.
+// in web/glue.js; this class only hands the engine's calls over to it. Pictures are decoded
+// in the background in the order they were loaded; a frame is shown once the pictures it
+// draws are decoded (until then the previous picture stays), whatever else is still waiting.
 #include <array>
 #include <string>
 #include <vector>
@@ -36,7 +38,9 @@ class WebBackend : public Backend {
   static constexpr int kMaxEventsPerPoll = 64;
   void DrawQuad(const DrawCommand& c);
   void DrawText(const DrawCommand& c);
+  bool TexturesReady(const DrawList& frame);
   std::array<float, kMaxEventsPerPoll * 4> events_{};
+  std::vector<int> drawn_;  // the textures of the frame being presented (kept, not reallocated)
   std::array<int, 8> counts_{};
   InputEvent lastDown_{InputEvent::Type::Down};
   double start_ = -1;

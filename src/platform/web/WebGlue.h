@@ -4,10 +4,13 @@
 extern "C" {
 // Pointer and key events since the last call, four floats each (type, finger, x, y).
 int uprush_web_poll(float* out, int maxEvents);
-// Reads and starts decoding an image; writes its size. -1 when it is not a readable PNG.
+// Reads an image and queues it for decoding in the background; writes its size. -1 when it
+// is not a readable PNG.
 int uprush_web_load_texture(const char* file, int* width, int* height);
-// Begins a frame; 0 when nothing can be drawn yet (images still decoding), and the old
-// picture stays.
+// 1 when every one of these textures is decoded; otherwise starts decoding the others at
+// once and returns 0 (the frame waits, the old picture stays).
+int uprush_web_textures_ready(const int* ids, int count);
+// Begins a frame.
 int uprush_web_begin_frame();
 void uprush_web_quad(int texture, float sx, float sy, float sw, float sh, float x, float y, float w, float h,
                      float angle, float r, float g, float b, float a, int flips);
