@@ -33,8 +33,11 @@ bool ReplaySession::Load(Options& o) {
   o.store = h.store;
   replaying_ = true;
   backend_.PlayFrom(&player_);
-  if (!player_.replay().ended)
-    Log::Warn("the replay " + o.replayFile + " was cut short; it plays up to frame " + std::to_string(player_.replay().frames.size()));
+  const std::string frames = std::to_string(player_.replay().frames.size());
+  if (h.limit != "open")
+    Log::Warn("the replay " + o.replayFile + " holds the first hour of a longer session; it plays up to frame " + frames);
+  else if (!player_.replay().ended)
+    Log::Warn("the replay " + o.replayFile + " was cut short; it plays up to frame " + frames);
   return true;
 }
 

@@ -332,6 +332,27 @@ TEST_F(ReplayRun, ASessionThatWentWrongKeepsItsReplay) {
   EXPECT_TRUE(fs::exists(kept[0]));
 }
 
+// A session killed outright (no flush, no end line) leaves a recording that replays exactly up
+// to where it was cut, and loses at most about a second.
+TEST_F(ReplayRun, AKilledSessionReplaysUpToWhereItWasCut) {
+  std::string out;
+  const std::string base = "--headless --seed 5 --autopilot --seconds 100000 --data-dir ";
+  const std::string game = "SDL_AUDIODRIVER=dummy " + std::string(UPRUSH_BINARY) + " " + base + Path("d");
+  std::system((game + " > /dev/null 2>&1 & pid=$!; sleep 2; kill -KILL $pid; wait $pid").c_str());
+  const std::string live = Path("d/") + SessionRecordings::kLiveName;
+  ASSERT_TRUE(fs::exists(live));
+  Replay r;
+  std::string error;
+  ASSERT_TRUE(ReplayFormat::Parse(ReadFile(live), r, error)) << error;
+  EXPECT_FALSE(r.ended);
+  ASSERT_GT(r.frames.size(), 60u) << "two seconds of headless play should have reached the disk";
+  const size_t frames = r.frames.size();
+  // The comparison: the same session stopped after as many frames.
+  ASSERT_EQ(Run(base + Path("s") + " --frames " + std::to_string(frames) + " --dump " + Path("s.json"), out), 0) << out;
+  ASSERT_EQ(PlayBack(live, Path("b"), Path("b.json"), out), 0) << out;
+  EXPECT_EQ(ReadFile(Path("b.json")), ReadFile(Path("s.json")));
+}
+
 // The window, with real and varying frame lengths, a script, the autopilot and real pointer
 // events (xdotool, when installed): its replay headless and in the window end in the same dump.
 TEST_F(ReplayRun, AWindowSessionReplaysBitForBitHeadlessAndInTheWindow) {

@@ -66,6 +66,5 @@ class SdlGlyphAtlas {
   std::vector<Glyph> table_;  // open addressing by key
   size_t glyphCount_ = 0;
   std::vector<Page> pages_;
-  std::vector<uint8_t> scratch_;  // a glyph's pixels on their way to the atlas
   uint64_t misses_ = 0, texturesCreated_ = 0;
 };
