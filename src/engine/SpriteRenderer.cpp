@@ -1,6 +1,7 @@
 #include "engine/SpriteRenderer.h"
 
 #include "engine/Engine.h"
+#include "engine/Transform.h"
 
 namespace {
 uint32_t nextOrder = 0;
@@ -31,4 +32,11 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const float ppu = pixelsPerUnit();
   const Vector3 c = transform().position();
   return {kReferenceWidth * 0.5f + (world.x - c.x) * ppu, kReferenceHeight * 0.5f + (world.y - c.y) * ppu, world.z};
+}
+
+Vector3 Camera::DrawnScreenPoint(const Transform& t) const {
+  const float alpha = Engine::Current().interpolationAlpha();
+  const float ppu = pixelsPerUnit();
+  const Vector3 c = transform().InterpolatedPosition(alpha), p = t.DrawnPosition(alpha);
+  return {kReferenceWidth * 0.5f + (p.x - c.x) * ppu, kReferenceHeight * 0.5f + (p.y - c.y) * ppu, p.z};
 }

@@ -34,4 +34,7 @@ class Camera : public Component {
   // Screen points are reference pixels with the origin at the bottom left.
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
+  // Where this transform is drawn on the screen this frame: both it and the camera between
+  // their fixed steps (for UI that must sit on a moving object).
+  Vector3 DrawnScreenPoint(const Transform& t) const;
 };

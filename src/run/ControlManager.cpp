@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tweens.h"
+#include "platform/ads/AdService.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 
@@ -33,6 +34,8 @@ void ControlManager::Start() {
 }
 
 void ControlManager::Update() {
+  // Under a full-screen advertisement the touches are the advertisement's, not the run's.
+  if (AdService::CoversScreen()) return;
   TouchEffectControl();
   ControlLogic* logic = ControlLogic::instance;
   if (logic == nullptr) return;

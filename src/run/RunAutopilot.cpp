@@ -1,5 +1,7 @@
 #include "run/RunAutopilot.h"
 
+#include "platform/ads/AdService.h"
+
 #include <cmath>
 #include <utility>
 
@@ -68,7 +70,8 @@ RunAutopilot::Interest RunAutopilot::Classify(const GameObject& object) {
 
 void RunAutopilot::Poll(std::vector<InputEvent>& out) {
   ControlLogic* logic = ControlLogic::instance;
-  if (logic == nullptr || logic->player == nullptr ||
+  // A full-screen advertisement is closed the way a person does, whatever lies under it.
+  if (logic == nullptr || logic->player == nullptr || AdService::CoversScreen() ||
       Environment::Instance().currentView != Environment::GameScreen::Ingame) {
     Lift(out);
     if (!down_) navigator_.Act(out);

@@ -23,7 +23,7 @@ constexpr float kTapX = 540.0f, kTapY = 1200.0f;
 
 // Panels that only need closing, in the order a person would dismiss them.
 constexpr const char* kClosers[] = {
-    "OnCloseStageUnlcokPannel", "OnClickCloseEarnPannel", "OnClickUpgradeDonePannelClose",
+    "adCloseButton",            "OnCloseStageUnlcokPannel", "OnClickCloseEarnPannel", "OnClickUpgradeDonePannelClose",
     "OnCloseDiaLessPannel",     "OnCloseLessPannel",      "OnCloseIngamePurchaseShop",
     "OnClickCloseQuestBoard",   "pauseExitButton",
 };

@@ -32,11 +32,29 @@ constexpr float kBonusBarMax = 10.0f;
 constexpr float kReviveBarMax = 5.5f;
 constexpr float kHeartBeatBelow = 10;  // a fifth of the starting health
 constexpr float kHeartBeatFps = 4;
+// The run's HUD keeps to the top of the screen, in four rows laid out from the top edge (under
+// the banner's place when there is one): counters and pause; health (or the bonus bar) and the
+// letters; the fever bar; the message box and the combo. Centres, in canvas units from the top.
+constexpr float kMargin = 20;
+constexpr Vector2 kResultsSize{1060, 1440};
+constexpr float kResultsTop = 0;
+constexpr float kCounterRowY = -52, kCounterHeight = 84;
+constexpr float kLifeRowY = -128, kLifeHeight = 52, kLifeWidth = 680;
+constexpr float kFeverRowY = -184, kFeverHeight = 28, kFeverLeft = 160;
+constexpr float kMessageRowY = -268, kMessageHeight = 100, kMessageWidth = 640;
+// The combo pops to 1.3 times its size at each strike and stays so until the next: laid out at
+// its resting size, it fills the rest of the row when popped.
+constexpr float kComboPop = 1.3f;
+constexpr float kComboWidth = 390 / kComboPop, kComboHeight = kMessageHeight / kComboPop;
+constexpr float kLetterSize = 60, kLetterGap = 8;
+// The low-health wash is drawn larger than the screen, so its clear middle reaches the band
+// the runner steers in and only the corners and the edges redden.
+constexpr Vector2 kLowHpOverscan{540, 384};
 const Color kCream = Color::Hex(0x3b2a1a);
 const Color kDim{0, 0, 0, 0.62f};
 const Color kGold = Color::Hex(0xffd23f);
 constexpr float kHintOutline = 6;   // reference px of dark border round the start hint
-constexpr float kComboOutline = 5;  // and round the combo count
+constexpr float kComboOutline = 4;  // and round the combo count
 const Color kTextOutline = Color::Hex(0x2a1a10);
 
 // A dark border and a soft drop shadow: the label reads on a light floor and a dark one alike.
@@ -150,9 +168,9 @@ Button* MakeButton(Transform* parent, const char* name, const Box& box, const ch
 // A counter at the top: a dark pill with an icon and a number.
 GameObject* Counter(Transform* parent, const char* name, const char* labelName, Vector2 pos, float width,
                     const char* icon, Text** label) {
-  Image* pill = Sliced9(parent, name, Box::At(pos, {width, 104}, {0, 1}), PanelDark());
-  UiFactory::Picture(T(pill), "icon", Box::At({52, 0}, {76, 76}, {0, 0.5f}), Spr(icon));
-  *label = UiFactory::Label(T(pill), labelName, Box::Stretch(), "0", 50, TextAlign::MiddleRight);
+  Image* pill = Sliced9(parent, name, Box::At(pos, {width, kCounterHeight}, {0, 1}), PanelDark());
+  UiFactory::Picture(T(pill), "icon", Box::At({46, 0}, {62, 62}, {0, 0.5f}), Spr(icon));
+  *label = UiFactory::Label(T(pill), labelName, Box::Stretch(), "0", 44, TextAlign::MiddleRight);
   (*label)->rectTransform()->sizeDelta = {-130, 0};
   (*label)->rectTransform()->anchoredPosition = {40, 0};
   (*label)->bold = true;
@@ -160,7 +178,7 @@ GameObject* Counter(Transform* parent, const char* name, const char* labelName, 
 }
 
 GameObject* Badge(Transform* parent, const char* name, Vector2 pos) {
-  return Hidden(UiFactory::Picture(parent, name, Box::At(pos, {96, 48}), Spr("UISprite/Badge/new"))->gameObject());
+  return Hidden(UiFactory::Picture(parent, name, Box::At(pos, {80, 40}), Spr("UISprite/Badge/new"))->gameObject());
 }
 
 GameObject* FullScreen(Transform* parent, const char* name, const char* sprite, Color c = Color::white()) {
@@ -172,50 +190,55 @@ GameObject* FullScreen(Transform* parent, const char* name, const char* sprite, 
 }
 
 void BuildTopBar(Transform* root, IngameHud& h, GameUIControl& ui) {
-  h.directionUI = Counter(root, "directionUI", "directionLabel", {30 + 190, -90}, 380, "UISprite/Icons/distance",
-                          &h.directionLabel);
+  h.directionUI = Counter(root, "directionUI", "directionLabel", {kMargin + 165, kCounterRowY}, 330,
+                          "UISprite/Icons/distance", &h.directionLabel);
   h.directionUI->GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
-  h.scoreUI = Counter(root, "scoreUI", "scoreLabel", {440 + 130, -90}, 260, "UISprite/Icons/kill", &h.scoreLabel);
-  h.earnCoinUI =
-      Counter(root, "earnCoinUI", "earnCoinLabel", {730 + 100, -90}, 200, "UISprite/Icons/gold", &h.earnCoinLabel);
-  h.distanceNewBadge = Badge(T(h.directionUI), "distanceNewBadge", {150, 52});
-  h.killingScoreNewBadge = Badge(T(h.scoreUI), "killingScoreNewBadge", {90, 52});
+  h.scoreUI = Counter(root, "scoreUI", "scoreLabel", {362 + 115, kCounterRowY}, 230, "UISprite/Icons/kill", &h.scoreLabel);
+  h.earnCoinUI = Counter(root, "earnCoinUI", "earnCoinLabel", {604 + 115, kCounterRowY}, 230, "UISprite/Icons/gold",
+                         &h.earnCoinLabel);
+  h.distanceNewBadge = Badge(T(h.directionUI), "distanceNewBadge", {125, 40});
+  h.killingScoreNewBadge = Badge(T(h.scoreUI), "killingScoreNewBadge", {75, 40});
   // The pause button sits in the top-right corner, big enough for a thumb.
-  Button* pause = MakeButton(root, "pauseButton", Box::At({-80, -90}, {124, 124}, {1, 1}), "", 10, "button_blue",
-                             [&ui] { ui.OnClickPauseOpenButton(); });
-  UiFactory::Picture(T(pause), "icon", Box::At({0, 0}, {84, 84}), Spr("UISprite/Icons/pause"))->raycastTarget = false;
+  Button* pause = MakeButton(root, "pauseButton", Box::At({-kMargin - 50, kCounterRowY}, {100, 100}, {1, 1}), "", 10,
+                             "button_blue", [&ui] { ui.OnClickPauseOpenButton(); });
+  UiFactory::Picture(T(pause), "icon", Box::At({0, 0}, {68, 68}), Spr("UISprite/Icons/pause"))->raycastTarget = false;
   h.pauseButton = pause;
 }
 
 void BuildBars(Transform* root, IngameHud& h) {
-  RectTransform* life = UiFactory::Node(root, "lifeSliderObject", Box::At({20, -205}, {820, 70}, {0.5f, 1}));
+  const Box lifeBox = Box::At({kMargin + kLifeWidth / 2, kLifeRowY}, {kLifeWidth, kLifeHeight}, {0, 1});
+  RectTransform* life = UiFactory::Node(root, "lifeSliderObject", lifeBox);
   h.lifeSliderObject = life->gameObject();
   h.lifeSliderAnimator = h.lifeSliderObject->AddComponent<Animator>();
   h.hpTimer = SkinBar(T(life), "hpTimer", Box::Stretch(), BarFill("01"), 50);
-  h.hpTimer->GetComponent<RectTransform>()->sizeDelta = {-90, -14};
-  h.hpTimer->GetComponent<RectTransform>()->anchoredPosition = {45, 0};
+  h.hpTimer->GetComponent<RectTransform>()->sizeDelta = {-80, -12};
+  h.hpTimer->GetComponent<RectTransform>()->anchoredPosition = {40, 0};
   h.sliderRed = BarFill("01");
   h.sliderBlue = BarFill("02");
   h.sliderGreen = BarFill("03");
   h.sliderYellow = BarFill("04");
-  Image* heart = UiFactory::Picture(T(life), "lifeIcon", Box::At({40, 0}, {96, 96}, {0, 0.5f}), Spr("UISprite/Icons/heart"));
+  Image* heart = UiFactory::Picture(T(life), "lifeIcon", Box::At({34, 0}, {72, 72}, {0, 0.5f}), Spr("UISprite/Icons/heart"));
   h.lifeIcon = LifeIcon(heart);
 
-  RectTransform* bonus = UiFactory::Node(root, "bonusObject", Box::At({0, -205}, {820, 70}, {0.5f, 1}));
+  RectTransform* bonus = UiFactory::Node(root, "bonusObject", lifeBox);
   h.bonusObject = Hidden(bonus->gameObject());
   h.bonusSlider = SkinBar(T(bonus), "bonusSlider", Box::Stretch(), BarFill("02"), kBonusBarMax);
-  UiFactory::Label(T(bonus), "bonusLabel", Box::Stretch(), "BONUS TIME", 40)->bold = true;
+  UiFactory::Label(T(bonus), "bonusLabel", Box::Stretch(), "BONUS TIME", 34)->bold = true;
 
-  h.feverBar = SkinBar(root, "feverBar", Box::At({45, -272}, {730, 36}, {0.5f, 1}), BarFill("04"), kFeverBarMax,
-                       &h.feverBarImage);
+  const float feverWidth = 1080 - kMargin - kFeverLeft;
+  h.feverBar = SkinBar(root, "feverBar", Box::At({kFeverLeft + feverWidth / 2, kFeverRowY}, {feverWidth, kFeverHeight}, {0, 1}),
+                       BarFill("04"), kFeverBarMax, &h.feverBarImage);
   // On the dark pill the counters use, so the title reads on every floor (the fever floor is orange).
-  Image* tag = Sliced9(T(h.feverBar), "feverTitleBacking", Box::At({-72, 0}, {132, 52}, {0, 0.5f}), PanelDark());
+  Image* tag = Sliced9(T(h.feverBar), "feverTitleBacking", Box::At({-72, 0}, {128, 46}, {0, 0.5f}), PanelDark());
   tag->raycastTarget = false;
-  UiFactory::Label(T(tag), "feverTitle", Box::Stretch(), "FEVER", 30, TextAlign::MiddleCenter, kGold)->bold = true;
+  UiFactory::Label(T(tag), "feverTitle", Box::Stretch(), "FEVER", 28, TextAlign::MiddleCenter, kGold)->bold = true;
 }
 
 void BuildLetters(Transform* root, IngameHud& h) {
-  RectTransform* parent = UiFactory::Node(root, "bonusParent", Box::At({0, -355}, {460, 84}, {0.5f, 1}));
+  // Beside the health bar, where they stay through bonus time too.
+  const float width = 5 * kLetterSize + 4 * kLetterGap;
+  RectTransform* parent =
+      UiFactory::Node(root, "bonusParent", Box::At({-kMargin - width / 2, kLifeRowY}, {width, kLetterSize + 4}, {1, 1}));
   h.bonusParent = parent->gameObject();
   const char* names[] = {"B", "O", "N", "U", "S"};
   for (size_t i = 0; i < 5; ++i) {
@@ -223,59 +246,72 @@ void BuildLetters(Transform* root, IngameHud& h) {
     h.bonusImageRender[i] = Spr(lit.c_str());
     h.bonusImageDim[i] = Spr((lit + "_dim").c_str());
     h.alphabetImage[i] = UiFactory::Picture(T(parent), (std::string("alphabetImage") + names[i]).c_str(),
-                                            Box::At({-184.0f + 92.0f * static_cast<float>(i), 0}, {80, 80}),
+                                            Box::At({(kLetterSize - width) / 2 + (kLetterSize + kLetterGap) * static_cast<float>(i), 0},
+                                                    {kLetterSize, kLetterSize}),
                                             h.bonusImageDim[i]);
   }
 }
 
-// Hung from the top under the message box, so it goes down with the rows above it when a
-// banner shows.
+// Hung from the top beside the message box, so it goes down with the rows above it when a
+// banner shows; its effects burst behind it.
 void BuildCombo(Transform* root, IngameHud& h) {
+  const float x = -kMargin - kComboWidth * kComboPop / 2;
   for (size_t i = 0; i < 4; ++i) {
     const std::string path = "Sprites/Effect/combo_" + std::to_string(i);
     Image* e = UiFactory::Picture(root, ("comboEffect" + std::to_string(i)).c_str(),
-                                  Box::At({-260.0f + 170.0f * static_cast<float>(i), -660}, {256, 256}, {0.5f, 1}),
+                                  Box::At({x - 120.0f + 80.0f * static_cast<float>(i), kMessageRowY}, {180, 180}, {1, 1}),
                                   Spr(path.c_str()));
     e->raycastTarget = false;
     h.comboEffect[i] = Hidden(e->gameObject());
   }
-  Image* pill = Sliced9(root, "comboObject", Box::At({0, -630}, {440, 130}, {0.5f, 1}),
-                        Sliced("UISprite/Banner/combo", 56, 56, 56, 56));
+  Image* pill = Sliced9(root, "comboObject", Box::At({x, kMessageRowY}, {kComboWidth, kComboHeight}, {1, 1}),
+                        Sliced("UISprite/Banner/combo", 36, 36, 36, 36));
   pill->raycastTarget = false;
   h.comboObject = Hidden(pill->gameObject());
-  h.comboLabel = UiFactory::Label(T(pill), "comboLabel", Box::At({0, 12}, {420, 80}), "COMBO 0", 56);
+  h.comboLabel = UiFactory::Label(T(pill), "comboLabel", Box::At({0, 9}, {kComboWidth - 20, 44}), "COMBO 0", 36);
   h.comboLabel->bold = true;
   Outline(*h.comboLabel, kComboOutline);
-  h.comboBar = SkinBar(T(pill), "comboBar", Box::At({0, -40}, {340, 26}), BarFill("02"), kComboBarMax, &h.comboBarImage);
+  h.comboBar = SkinBar(T(pill), "comboBar", Box::At({0, -22}, {kComboWidth - 60, 16}), BarFill("02"), kComboBarMax,
+                       &h.comboBarImage);
 }
 
 void BuildMessages(Transform* root, IngameHud& h) {
-  // The speech bubble floats over the runner, who runs low on the screen.
-  Image* bubble = UiFactory::Picture(root, "playerspeechObject", Box::At({540, 760}, {460, 200}, {0, 0}),
-                                     Sliced("UISprite/Bubble/speech_body", 44, 44, 44, 44));
+  // The speech bubble floats over the runner, its tail reaching down to the runner's head
+  // (the HUD places both each frame).
+  Image* bubble = UiFactory::Picture(root, "playerspeechObject", Box::At({540, 760}, {420, 116}, {0, 0}),
+                                     Sliced("UISprite/Bubble/speech_body", 40, 40, 40, 40));
   bubble->type = Image::Type::Sliced;
   bubble->raycastTarget = false;
   bubble->rectTransform()->pivot = {0.5f, 0};
-  UiFactory::Picture(T(bubble), "tail", Box::At({0, -30}, {48, 44}, {0.5f, 0}), Spr("UISprite/Bubble/speech_tail"));
+  // Overlapping the body's lower edge by a few units, so the two read as one shape.
+  Image* tail = UiFactory::Picture(T(bubble), "tail", Box::At({0, -18}, {44, 40}, {0.5f, 0}), Spr("UISprite/Bubble/speech_tail"));
+  tail->raycastTarget = false;
+  h.speechTail = tail->rectTransform();
   h.speechLabel = UiFactory::Label(T(bubble), "speechLabel", Box::Stretch(), "", 40, TextAlign::MiddleCenter,
                                    Color{0, 0, 0, 1});
-  h.speechLabel->rectTransform()->sizeDelta = {-40, -20};
+  h.speechLabel->rectTransform()->sizeDelta = {-36, -16};
   h.playerspeechObject = Hidden(bubble->gameObject());
 
-  Image* dialog = Sliced9(root, "startDialogPannel", Box::At({0, -470}, {900, 130}, {0.5f, 1}), PanelDark());
+  // Left of the combo, in the HUD's last row.
+  Image* dialog = Sliced9(root, "startDialogPannel",
+                          Box::At({kMargin + kMessageWidth / 2, kMessageRowY}, {kMessageWidth, kMessageHeight}, {0, 1}),
+                          PanelDark());
   dialog->raycastTarget = false;
-  h.startDialogLabel = UiFactory::Label(T(dialog), "startDialogLabel", Box::Stretch(), "", 44);
+  h.startDialogLabel = UiFactory::Label(T(dialog), "startDialogLabel", Box::Stretch(), "", 36);
+  h.startDialogLabel->rectTransform()->sizeDelta = {-40, -12};
   h.startDialogPannel = Hidden(dialog->gameObject());
 
   Image* info = Sliced9(root, "pauseInfoPannel", Box::At({0, 120}, {700, 110}), PanelDark());
   UiFactory::Label(T(info), "pauseInfoLabel", Box::Stretch(), "곧 다시 달립니다!", 44, TextAlign::MiddleCenter, kGold);
   h.pauseInfoPannel = Hidden(info->gameObject());
 
-  Image* banner = UiFactory::Picture(root, "distanceEffect", Box::At({0, -620}, {720, 160}, {0.5f, 1}),
+  // The milestone shows for a moment over the message box, not further down the track.
+  Image* banner = UiFactory::Picture(root, "distanceEffect",
+                                     Box::At({kMargin + kMessageWidth / 2, kMessageRowY}, {kMessageWidth, 128}, {0, 1}),
                                      Spr("UISprite/Banner/distance"));
   banner->raycastTarget = false;
   h.distanceEffect = banner->gameObject()->AddComponent<DistanceOver>();
-  h.distanceEffect->label = UiFactory::Label(T(banner), "distanceLabel", Box::At({0, 8}, {600, 90}), "", 60);
+  h.distanceEffect->label = UiFactory::Label(T(banner), "distanceLabel", Box::At({0, 6}, {560, 76}), "", 52);
   h.distanceEffect->label->bold = true;
   Hidden(banner->gameObject());
 
@@ -320,6 +356,7 @@ void BuildHud(Transform* root, IngameHud& h, GameUIControl& ui) {
   h.boostBackground = FullScreen(root, "boostBackground", "Sprites/Effect/boost_bg");
   h.hitBackground = FullScreen(root, "hitBackground", "Sprites/Effect/hit_bg");
   h.lowEffectObject = FullScreen(root, "lowEffectObject", "Sprites/Effect/lowhp_bg");
+  h.lowEffectObject->GetComponent<RectTransform>()->sizeDelta = kLowHpOverscan;
   BuildStartPanel(root, h);
   BuildMessages(root, h);
   BuildCombo(root, h);
@@ -421,8 +458,15 @@ GameObject* ResultRow(Transform* p, const char* name, const char* labelName, flo
 }
 
 void BuildResults(Transform* root, ResultPanel& r) {
-  Image* panel = Dialog(root, "gameoverPannel", {940, 1400}, "GAME OVER");
+  Image* panel = Dialog(root, "gameoverPannel", kResultsSize, "GAME OVER");
   r.gameoverPannel = panel->transform().parent()->gameObject();
+  // Hung from the top over the run's counters and pause button (and below the banner with them),
+  // so the results are not read under the figures they repeat.
+  RectTransform* place = panel->rectTransform();
+  place->anchorMin = place->anchorMax = {0.5f, 1};
+  place->pivot = {0.5f, 1};
+  place->anchoredPosition = {0, -kResultsTop};
+  if (auto* margin = root->gameObject()->GetComponent<BannerMargin>()) margin->Add(panel->gameObject());
   Transform* p = T(panel);
   r.resultDirectionObject = ResultRow(p, "resultDirectionObject", "resultDirectionLabel", 380, "UISprite/Icons/distance",
                                       "이동 거리", &r.resultDirectionLabel);

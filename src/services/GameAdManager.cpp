@@ -8,7 +8,9 @@
 #include "run/Environment.h"
 #include "services/ServiceSettings.h"
 #include "storage/Inventory.h"
+#include "ui/AdNotice.h"
 #include "ui/GameUIControl.h"
+#include "ui/RevivePanel.h"
 
 namespace {
 constexpr int kFreeDiamondIcons = 8;
@@ -127,23 +129,50 @@ void GameAdManager::CreateAndLoadRewardAds() {
 
 void GameAdManager::RewardAdFailedToload() { rewardLoadFailed_ = true; }
 
-void GameAdManager::RewardHandleAdClosed() { CreateAndLoadRewardAds(); }
+void GameAdManager::RewardHandleAdClosed() {
+  const bool wasOnScreen = videoOnScreen_;
+  const bool earned = rewardEarned_;
+  videoOnScreen_ = rewardEarned_ = false;
+  if (earned)
+    PayReward();
+  else if (wasOnScreen)
+    RewardNotPaid(AdNotice::CLOSED_EARLY);
+  CreateAndLoadRewardAds();
+}
+
+void GameAdManager::RewardNotPaid(const char* notice) {
+  AdNotice::Tell(notice);
+  ControlLogic* logic = ControlLogic::instance;
+  // The revive offer held its count-down for the video; it goes on from where it was.
+  if (logic != nullptr && logic->AdsType == RewardsAdsType::IngameRevive)
+    if (GameUIControl* ui = GameUIControl::instance; ui != nullptr && ui->revivePanel != nullptr)
+      ui->revivePanel->ContinueReviveTimeTick();
+}
 
 bool GameAdManager::RewardAdsShow() {
   if (ControlLogic::instance == nullptr) return false;
   if (!NoRewardedVideos()) {
     if (Ads().IsLoaded(rewardAds)) {
+      videoOnScreen_ = true;
+      rewardEarned_ = false;
       Ads().Show(rewardAds);
       return true;
     }
     if (rewardLoadFailed_) CreateAndLoadRewardAds();
+    RewardNotPaid(AdNotice::NOT_READY);
     return false;
   }
   PayReward();
   return true;
 }
 
-void GameAdManager::RewardHandleUserEarnedReward() { PayReward(); }
+void GameAdManager::RewardHandleUserEarnedReward() {
+  if (videoOnScreen_) {
+    rewardEarned_ = true;  // paid when the video closes
+    return;
+  }
+  PayReward();
+}
 
 void GameAdManager::PayReward() {
   ControlLogic* logic = ControlLogic::instance;

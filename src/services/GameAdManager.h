@@ -38,7 +38,8 @@ class GameAdManager : public Component {
   ~GameAdManager() override;
 
   // Shows the rewarded video for ControlLogic.AdsType, or pays at once when rewarded videos
-  // were bought away. False when no video is ready.
+  // were bought away. False when no video is ready: the player is told, and a revive offer
+  // goes on counting down.
   bool RewardAdsShow();
   // A run was left by retry or home: the 3rd, then every 2nd, shows an interstitial.
   void IncreasePlayCount();
@@ -61,6 +62,8 @@ class GameAdManager : public Component {
  private:
   AdService& Ads();
   void PayReward();
+  // A video was asked for and nothing is paid (none was ready, or it was closed early).
+  void RewardNotPaid(const char* notice);
   void PickUnitIds();
 
   AdService* ads_ = nullptr;
@@ -69,5 +72,9 @@ class GameAdManager : public Component {
   // A failed load is asked again at the next show, so one bad moment of the network does not
   // take the videos away for the rest of the session.
   bool rewardLoadFailed_ = false;
+  // The video is on the screen, and whether it has run to its end: the reward is paid when the
+  // video closes, so what it pays (a revive and its timings) starts once the game shows again.
+  bool videoOnScreen_ = false;
+  bool rewardEarned_ = false;
   bool interstitialLoadFailed_ = false;
 };

@@ -1,5 +1,6 @@
 // The menu half of the UI canvas controller: tabs, counters, back key, stage select, the
 // opening gift, settings and the home panels. The shop offers are in GameUIControlShop.cpp.
+#include "ui/AdNotice.h"
 #include "ui/SaveNotice.h"
 #include "ui/GameUIControl.h"
 #include "engine/SaveTransaction.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Text.h"
+#include "platform/ads/AdService.h"
 #include "progression/QuestManager.h"
 #include "progression/StageData.h"
 #include "progression/StageProperties.h"
@@ -65,6 +67,7 @@ std::string Fixed2(float v, const char* suffix) {
 void GameUIControl::Awake() {
   instance = this;
   if (SaveNotice::instance == nullptr) SaveNotice::Create();
+  if (AdNotice::instance == nullptr) AdNotice::Create();
 }
 
 GameUIControl::~GameUIControl() {
@@ -88,7 +91,8 @@ void GameUIControl::Start() {
 
 void GameUIControl::Update() {
   if (startMenu == nullptr) return;
-  if (Input::GetKeyDown(KeyCode::Escape)) EscapeMenu();
+  // Under a full-screen advertisement the back key is the advertisement's.
+  if (Input::GetKeyDown(KeyCode::Escape) && !AdService::CoversScreen()) EscapeMenu();
   UpdateCallBack();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "platform/ads/AdService.h"
 #include "run/ControlLogic.h"
 #include "run/Environment.h"
 #include "storage/GameRecordManager.h"
@@ -52,9 +53,12 @@ constexpr float kSpeechSeconds = 2.5f;
 constexpr float kSpeechFontSize = 22 * 1.8f;  // the bubble's font, scaled to the 1080-wide screen
 constexpr float kCountDownFontSize = 30 * 3.0f;
 constexpr float kPauseExitHideAt = 0.2f;
-constexpr float kSpeechAbovePlayer = 130;
-// The bubble stays whole on the screen when the runner steers to an edge.
-constexpr float kSpeechMinX = 250, kSpeechMaxX = 830;  // canvas pixels from the runner's centre to the bubble's tail
+// From the runner's centre to the bubble's lower edge; the tail spans most of the gap.
+constexpr float kSpeechAbovePlayer = 120;
+// The bubble stays whole on the screen when the runner steers to an edge; its tail moves along
+// its lower edge instead, keeping this far from the rounded corners.
+constexpr float kSpeechMinX = 230, kSpeechMaxX = 850;
+constexpr float kSpeechTailInset = 50;
 constexpr float kCursorSwing = 60, kCursorTarget = 150;
 constexpr float kComboPop = 1.3f, kComboPopSeconds = 0.1f;
 constexpr float kFeverCutSeconds = 1.0f, kHitSeconds = 0.4f, kBoostOffSeconds = 0.3f;
@@ -79,8 +83,9 @@ AudioSFXManager* Sfx() { return AudioSFXManager::instance; }
 void IngameHud::Update() {
   EscapeInRun();
   UpdateCallBack();
-  SpeechFollowPlayer();
 }
+
+void IngameHud::LateUpdate() { SpeechFollowPlayer(); }
 
 void IngameHud::SpeechFollowPlayer() {
   const Camera* cam = Camera::main();
@@ -88,14 +93,21 @@ void IngameHud::SpeechFollowPlayer() {
   if (!Shown(playerspeechObject) || cam == nullptr || logic == nullptr || logic->player == nullptr) return;
   auto* rt = playerspeechObject->GetComponent<RectTransform>();
   if (rt == nullptr) return;
-  const Vector3 p = cam->WorldToScreenPoint(logic->player->transform().position());
-  rt->anchoredPosition = {std::clamp(p.x, kSpeechMinX, kSpeechMaxX), p.y + kSpeechAbovePlayer};
+  // Where the runner is drawn (between fixed steps), not where it stands, so the tail stays on it.
+  const Vector3 p = cam->DrawnScreenPoint(logic->player->transform());
+  const float x = std::clamp(p.x, kSpeechMinX, kSpeechMaxX);
+  rt->anchoredPosition = {x, p.y + kSpeechAbovePlayer};
+  // Kept on the body when the bubble stops at a screen edge, pointing as near the runner as it can.
+  if (speechTail != nullptr) {
+    const float reach = std::max(0.0f, rt->sizeDelta.x / 2 - kSpeechTailInset);
+    speechTail->anchoredPosition.x = std::clamp(p.x - x, -reach, reach);
+  }
 }
 
 void IngameHud::EscapeInRun() {
   GameUIControl* ui = GameUIControl::instance;
   ControlLogic* logic = ControlLogic::instance;
-  if (!Input::GetKeyDown(KeyCode::Escape) || ui == nullptr || logic == nullptr) return;
+  if (!Input::GetKeyDown(KeyCode::Escape) || ui == nullptr || logic == nullptr || AdService::CoversScreen()) return;
   if (ui->currentOpenMenu != GameUIControl::OpenMenu::Ingame) return;
   if (logic->gamestate == GameState::Pause)
     ui->OnClickPauseCloseButton();
@@ -286,9 +298,10 @@ void IngameHud::IngamePlayerHpBarControl() {
   }
 }
 
+// Also in bonus time: the health step hides the letters with the health bar, and this step,
+// which comes after it, shows them again.
 void IngameHud::UpdateBonusAlphabet() {
   const ControlLogic* logic = ControlLogic::instance;
-  if (logic->isBonusTime) return;
   Show(bonusParent, true);
   for (int i = 0; i < 5; ++i) {
     Image* img = alphabetImage[static_cast<size_t>(i)];

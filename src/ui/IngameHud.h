@@ -14,6 +14,7 @@ class Image;
 class Slider;
 class Text;
 class Button;
+class RectTransform;
 
 class IngameHud : public Component {
  public:
@@ -48,6 +49,7 @@ class IngameHud : public Component {
   GameObject* killingScoreNewBadge = nullptr;
   GameObject* playerspeechObject = nullptr;
   Text* speechLabel = nullptr;
+  RectTransform* speechTail = nullptr;  // points at the runner wherever the bubble has to sit
   GameObject* startPannel = nullptr;
   GameObject* cursorImage = nullptr;
   GameObject* startDialogPannel = nullptr;
@@ -71,6 +73,8 @@ class IngameHud : public Component {
   bool isPauseToPlayChangeState = false;
 
   void Update() override;
+  // The bubble follows the runner where it is drawn this frame, after everything has moved.
+  void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
 
   // One-shot effects.

@@ -1,4 +1,5 @@
 #include "ui/ResultPanel.h"
+
 #include "engine/SaveTransaction.h"
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "effects/EffectKeyholeControl.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "platform/ads/AdService.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -58,6 +60,7 @@ void ResultPanel::ClearRunFlags() {
 }
 
 void ResultPanel::GameOverSkipControl() {
+  if (AdService::CoversScreen()) return;  // the touch is the advertisement's
   for (int i = 0; i < Input::touchCount(); ++i)
     if (Input::GetTouch(i).phase == TouchPhase::Began) isSkipGameOverTouch = true;
 }

@@ -80,9 +80,14 @@ void RevivePanel::ContinueReviveTimeTick() { isStopReviveState = false; }
 
 void RevivePanel::OnClickReviveUseRewardVideoAds() {
   audioT = 0;
-  StopReviveTimeTick();
+  // The count-down holds while the video shows; when none can be shown, or it is closed before
+  // its end, the advertising manager lets it go on from where it was.
+  isStopReviveState = true;
   if (ControlLogic::instance != nullptr) ControlLogic::instance->AdsType = RewardsAdsType::IngameRevive;
-  if (GameAdManager::instance != nullptr) GameAdManager::instance->RewardAdsShow();
+  if (GameAdManager::instance != nullptr)
+    GameAdManager::instance->RewardAdsShow();
+  else
+    ContinueReviveTimeTick();
   SendReviveEvent();
 }
 

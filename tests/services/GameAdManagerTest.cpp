@@ -1,5 +1,5 @@
 // Advertising with the local stand-in: rewarded videos pay only when they have run to their
-// end, the interstitial comes every so often, the banner obeys the ad-removal purchases,
+// end (once they close: the game holds still under them), the interstitial comes every so often, the banner obeys the ad-removal purchases,
 // and a network that is slow or failing leaves the game as it was.
 #include "services/ServicesFixture.h"
 
@@ -41,20 +41,20 @@ TEST_F(GameAdManagerTest, ARewardedVideoPaysItsRewardOnlyOnceItHasRunToTheEnd) {
     logic->AdsType = c.type;
     ASSERT_TRUE(ads->RewardAdsShow());
     EXPECT_TRUE(adService->RewardedShowing());
-    Seconds(2);
+    Frames(120);  // the game holds still under the video: frames, not game time
     EXPECT_EQ(inv.GetCoin(), 0) << "nothing is paid while the video runs";
     EXPECT_EQ(CoolDown(c.coolDownId), -1);
     ASSERT_TRUE(WatchToEnd());
+    Frames(30);
+    EXPECT_EQ(inv.GetCoin() + inv.GetDiamond(), 0) << "paid when the video closes, not behind it";
+    ASSERT_TRUE(Click("adCloseButton"));
+    EXPECT_FALSE(adService->RewardedShowing());
     // The free upgrade's cool-down is saved with the level, when the roulette ends.
     if (c.type == Ads::Free_UpGrade) Seconds(2);
     EXPECT_EQ(inv.GetCoin(), c.gold);
     EXPECT_EQ(inv.GetDiamond(), c.diamonds);
     EXPECT_EQ(CoolDown(c.coolDownId), c.coolDown);
     EXPECT_EQ(logic->AdsType, Ads::Init_None);
-    ASSERT_TRUE(Click("adCloseButton"));
-    EXPECT_FALSE(adService->RewardedShowing());
-    EXPECT_EQ(inv.GetCoin(), c.gold) << "closing after the end pays nothing more";
-    EXPECT_EQ(inv.GetDiamond(), c.diamonds);
     Inventory::ResetForTests();
     EXPECT_EQ(Inventory::Instance().GetCoin() + Inventory::Instance().GetDiamond(), c.gold + c.diamonds) << "saved";
     // A fresh video is loaded after the close and can be shown again.
@@ -71,7 +71,7 @@ TEST_F(GameAdManagerTest, ClosingAVideoBeforeItsEndPaysNothingAndKeepsThePurpose
     LoadWithServices();
     logic->AdsType = c.type;
     ASSERT_TRUE(ads->RewardAdsShow());
-    Seconds(4.5f);
+    Frames(270);
     ASSERT_GT(adService->RewardSecondsLeft(), 0);
     ASSERT_TRUE(Click("adCloseButton"));
     Seconds(6);
@@ -92,7 +92,7 @@ TEST_F(GameAdManagerTest, ARevivePaidByAVideoAddsHalfTheHealthOnlyAfterTheVideoE
   ASSERT_EQ(logic->hp, 0);
   logic->AdsType = Ads::IngameRevive;
   ASSERT_TRUE(ads->RewardAdsShow());
-  Seconds(4);
+  Frames(240);
   EXPECT_EQ(logic->gamestate, GameState::Wait);
   EXPECT_EQ(logic->hp, 0);
   ASSERT_TRUE(WatchToEnd());

@@ -14,6 +14,11 @@ AdService& AdService::Installed() {
 
 void AdService::Install(AdService* service) { installed = service; }
 
+bool AdService::CoversScreen() {
+  if (installed != nullptr) return installed->FullScreenShowing();
+  return LocalAdService::instance != nullptr && LocalAdService::instance->FullScreenShowing();
+}
+
 float AdService::CurrentTopInset() {
   if (installed != nullptr) return installed->TopInset();
   return LocalAdService::instance != nullptr ? LocalAdService::instance->TopInset() : 0.0f;

@@ -49,4 +49,9 @@ class AdService {
   static void Install(AdService* service);
   // The top inset of the service in use; 0 while none has been made (no advertisement yet).
   static float CurrentTopInset();
+  // An interstitial or a rewarded video of the service in use is on the screen: the game
+  // underneath takes no touch and no key, as it would not on a device.
+  static bool CoversScreen();
+  // Whether a full-screen advertisement of this service is on the screen.
+  virtual bool FullScreenShowing() const = 0;
 };

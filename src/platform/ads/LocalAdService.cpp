@@ -172,6 +172,10 @@ void LocalAdService::Show(AdHandle handle) {
   // A full-screen advertisement shows once; a fresh one must be loaded for the next time.
   a->loaded = false;
   showing_ = handle;
+  // As on a device, the game underneath stops while the advertisement covers it: no fixed
+  // steps, no waits, no count-downs (the advertisement itself counts in real time).
+  heldTimeScale_ = Time::timeScale();
+  Time::SetTimeScale(0);
   showingFormat_ = a->format;
   ++shown_[static_cast<int>(a->format)];
   if (a->format == AdFormat::Interstitial) {
@@ -223,6 +227,7 @@ void LocalAdService::OnClickClose() {
 }
 
 void LocalAdService::EndFullScreen() {
+  if (showing_ != kNoAd) Time::SetTimeScale(heldTimeScale_);
   showing_ = kNoAd;
   rewardLeft_ = 0;
   interstitialPanel_->SetActive(false);

@@ -40,6 +40,7 @@ class LocalAdService : public Component, public AdService {
   void Destroy(AdHandle ad) override;
   std::string TestUnitId(AdFormat format) const override;
   float TopInset() const override;
+  bool FullScreenShowing() const override { return showing_ != kNoAd; }
 
   // The standard banner (320 x 50 density-independent points) in canvas units, as it
   // looks on a typical 412-point-wide phone.
@@ -83,6 +84,7 @@ class LocalAdService : public Component, public AdService {
   AdHandle showing_ = kNoAd;          // the full-screen advertisement on screen
   AdFormat showingFormat_ = AdFormat::Interstitial;
   float rewardLeft_ = 0;
+  float heldTimeScale_ = 1;  // the game's time scale before a full-screen advertisement held it
   bool rewardEarned_ = false;
   int shown_[3] = {0, 0, 0};
 

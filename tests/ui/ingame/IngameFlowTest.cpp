@@ -148,7 +148,7 @@ TEST_F(IngameFlowTest, TheSpeechBubbleHidesTwoAndAHalfSecondsAfterItsLastMessage
   Seconds(0.6f);
   EXPECT_FALSE(On(Hud().playerspeechObject));
 }
-TEST_F(IngameFlowTest, WithNoVideoReadyTheAdvertisementButtonLeavesTheOfferWaiting) {
+TEST_F(IngameFlowTest, WithNoVideoReadyTheAdvertisementButtonLeavesTheOfferCounting) {
   // The advertising stand-in fails every load, as with no network.
   LocalAdService::SetBehaviour(AdBehaviour::Fail);
   LoadMainScene();
@@ -156,13 +156,11 @@ TEST_F(IngameFlowTest, WithNoVideoReadyTheAdvertisementButtonLeavesTheOfferWaiti
   Lose();
   Frames(30);
   ASSERT_TRUE(GameSetup::ClickButton("OnClickReviveUseRewardVideoAds"));
-  Seconds(7);
+  Frames(1);
   EXPECT_EQ(logic->gamestate, GameState::Wait);
   EXPECT_EQ(logic->AdsType, RewardsAdsType::IngameRevive);
-  EXPECT_EQ(ui->revivePanel->reviveTimeLabel->text, "6") << "rewound to 5.5 and held";
-  ASSERT_TRUE(GameSetup::ClickButton("OnClickExitRevivePannel"));
-  Frames(1);
-  EXPECT_EQ(logic->gamestate, GameState::GameOver);
+  Seconds(5);
+  EXPECT_EQ(logic->gamestate, GameState::GameOver) << "the count-down was not held: it ran out";
   LocalAdService::SetBehaviour(AdBehaviour::Ok);
 }
 

@@ -346,7 +346,8 @@ TEST_F(IngameScreensTest, LettersLightAsTheyAreCollectedAndBonusTimeSwapsTheBars
   logic->bonusTime = 6.5f;
   Frames(1);
   EXPECT_FALSE(On(Hud().lifeSliderObject));
-  EXPECT_FALSE(On(Hud().bonusParent));
+  // The health step hides the letters, and the letters step after it shows them again.
+  EXPECT_TRUE(On(Hud().bonusParent));
   EXPECT_TRUE(On(Hud().bonusObject));
   EXPECT_FLOAT_EQ(Hud().bonusSlider->value(), 6.5f);
   logic->isBonusTime = false;
