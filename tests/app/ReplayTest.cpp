@@ -365,7 +365,9 @@ TEST_F(ReplayRun, AWindowSessionReplaysBitForBitHeadlessAndInTheWindow) {
   const std::string mouse = pointer ? "sleep 3; for i in 1 2 3; do xdotool mousemove 640 500 mousedown 1 mousemove 600 520 "
                                       "mouseup 1; sleep 2; done; "
                                     : "";
-  WriteFile(Path("w.sh"), "SDL_AUDIODRIVER=dummy " + game + " & pid=$!; " + mouse + "wait $pid\n");
+  // In the sanitizer build the X and GL libraries keep allocations to the end, so leak
+  // reports are off for the window (as in the end-to-end test); other sanitizer errors count.
+  WriteFile(Path("w.sh"), "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + game + " & pid=$!; " + mouse + "wait $pid\n");
   std::string out;
   ASSERT_EQ(Run("", out, "xvfb-run -a -s '-screen 0 1280x1024x24' sh " + Path("w.sh") + " #"), 0) << out;
   const std::string rec = ReadFile(Path("r.txt"));
@@ -387,7 +389,7 @@ TEST_F(ReplayRun, AWindowSessionReplaysBitForBitHeadlessAndInTheWindow) {
   ASSERT_EQ(PlayBack(Path("r.txt"), Path("b"), Path("b.json"), out), 0) << out;
   EXPECT_EQ(ReadFile(Path("b.json")), ReadFile(Path("a.json")));
   ASSERT_EQ(Run("--window 540x960 --replay " + Path("r.txt") + " --data-dir " + Path("c") + " --dump " + Path("c.json"), out,
-                "xvfb-run -a -s '-screen 0 1280x1024x24' "),
+                "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' "),
             0)
       << out;
   EXPECT_EQ(ReadFile(Path("c.json")), ReadFile(Path("a.json")));
