@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 
 namespace {
+// Room for the presses and releases held back to the next frame.
+constexpr size_t kCarryReserve = 16;
+
 Input& Current() { return Engine::Current().input(); }
 }  // namespace
 
@@ -28,6 +31,10 @@ bool Input::GetMouseButtonUp(int button) {
   return button == 0 && touchCount() > 0 && GetTouch(0).phase == TouchPhase::Ended;
 }
 Vector2 Input::mousePosition() { return Current().fingers_[0].position; }
+
+// A second press or release in one frame waits for the next; the first such frame must not
+// find the waiting list without room.
+Input::Input() { carry_.reserve(kCarryReserve); }
 
 void Input::Reset() {
   fingers_ = {};

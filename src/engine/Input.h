@@ -21,6 +21,7 @@ enum class KeyCode { Escape };
 
 class Input {
  public:
+  Input();
   static int touchCount();
   static Touch GetTouch(int index);
   static bool GetKeyDown(KeyCode key);

@@ -25,6 +25,7 @@
 #include "scenes/MainSceneHud.h"
 #include "scenes/MainSceneMenus.h"
 #include "scenes/PlayerEffects.h"
+#include "services/AchievementWatch.h"
 #include "services/IAPManager.h"
 #include "ui/GameUIControl.h"
 #include "ui/IngameHud.h"
@@ -178,6 +179,9 @@ void Build(Scene& /*scene*/) {
   ConnectStore(*logic->canvasUI, *iap);
   MainSceneHud::Build(*logic->canvasUI);
   LandingPointsOnCounters(*effects, *logic->canvasUI);
+  MainSceneMenus::BuildStageUnlockCard(*logic->canvasUI);
+
+  GameObject::Create("AchievementWatch")->AddComponent<AchievementWatch>();
 
   // After the player's movement in each fixed step, so the camera and pet follow this step.
   auto* shake = GameObject::Create("cameraShakeControler")->AddComponent<CameraShakeLogic>();

@@ -36,8 +36,9 @@ constexpr float kHeartBeatFps = 4;
 // the banner's place when there is one): counters and pause; health (or the bonus bar) and the
 // letters; the fever bar; the message box and the combo. Centres, in canvas units from the top.
 constexpr float kMargin = 20;
-constexpr Vector2 kResultsSize{1060, 1440};
-constexpr float kResultsTop = 0;
+constexpr Vector2 kResultsSize{1080, 1440};
+constexpr float kResultsTop = 36;  // the header stands 35 above the panel
+constexpr float kResultsHeaderInset = 10;
 constexpr float kCounterRowY = -52, kCounterHeight = 84;
 constexpr float kLifeRowY = -128, kLifeHeight = 52, kLifeWidth = 680;
 constexpr float kFeverRowY = -184, kFeverHeight = 28, kFeverLeft = 160;
@@ -467,6 +468,9 @@ void BuildResults(Transform* root, ResultPanel& r) {
   place->pivot = {0.5f, 1};
   place->anchoredPosition = {0, -kResultsTop};
   if (auto* margin = root->gameObject()->GetComponent<BannerMargin>()) margin->Add(panel->gameObject());
+  // The title stands above the panel's edge, over the counters' row: as wide as the row.
+  if (Transform* header = panel->transform().Find("header"))
+    header->gameObject()->GetComponent<RectTransform>()->sizeDelta.x = kResultsSize.x - 2 * kResultsHeaderInset;
   Transform* p = T(panel);
   r.resultDirectionObject = ResultRow(p, "resultDirectionObject", "resultDirectionLabel", 380, "UISprite/Icons/distance",
                                       "이동 거리", &r.resultDirectionLabel);

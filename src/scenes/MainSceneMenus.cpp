@@ -23,6 +23,7 @@ using Box = UiFactory::Box;
 using S = MenuSkin;
 
 constexpr int kMenuSortingOrder = 10;
+const Color kMenuTint{0.1f, 0.08f, 0.2f, 0.55f};
 constexpr float kTopBarHeight = 170;
 constexpr float kTabBarHeight = 210;
 constexpr int kStagePanels = 4;  // stages 1 to 3 and the coming-soon panel
@@ -134,6 +135,8 @@ void BuildHome(GameUIControl& ui, Transform* content, UserActionDotControl& dots
   dots.questBoardDot = S::Dot(&quest->transform(), "questBoardDot");
   S::IconBtn(h, "OnClickTotalLeaderBoard", Box::At({-120, 140}, {150, 150}, {1, 0}), "UISprite/Icons/leaderboard",
              [&ui] { ui.OnClickTotalLeaderBoard(); }, "랭킹");
+  S::IconBtn(h, "OnClickShowAchievements", Box::At({-120, 360}, {150, 150}, {1, 0}), "UISprite/Icons/unlock",
+             [&ui] { ui.OnClickShowAchievements(); }, "업적");
   ui.openeventButton = S::IconBtn(h, "openeventButton", Box::At({120, -560}, {150, 150}, {0, 1}),
                                   "UISprite/Icons/gift", [&ui] { ui.OnClickOpenEventPannel(); }, "이벤트")
                            ->gameObject();
@@ -249,8 +252,9 @@ void Build(GameUIControl& ui) {
   ui.startMenu = root;
   Transform* r = T(root);
   auto* dots = root->AddComponent<UserActionDotControl>();
-  UiFactory::Panel(r, "menuBackground", {0, 0}, {1, 1}, Color::white(), S::Icon("Map/home/home_0"))->raycastTarget =
-      false;
+  // No picture of its own behind the tabs: the stage's floor drifts there, under a tint that
+  // keeps the menus readable over it.
+  UiFactory::Panel(r, "menuBackground", {0, 0}, {1, 1}, kMenuTint, nullptr)->raycastTarget = false;
   auto* margin = root->AddComponent<BannerMargin>();
   GameObject* contentArea = Area(r, "menuContent", kTabBarHeight, kTopBarHeight);
   // The tabs' content lies between the top bar and the tab bar, so its top follows the bar.

@@ -14,4 +14,6 @@ void BuildUpgradeDialogs(GameUIControl& ui, Transform* root);
 void BuildShopMenu(GameUIControl& ui, Transform* content, UserActionDotControl& dots);
 void BuildShopDialogs(GameUIControl& ui, Transform* root);
 void BuildQuestBoard(GameUIControl& ui, Transform* root);
+// The lock of the stage-unlock card, once the results screen has built the card.
+void BuildStageUnlockCard(GameUIControl& ui);
 }  // namespace MainSceneMenus

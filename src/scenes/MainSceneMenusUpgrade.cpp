@@ -65,6 +65,17 @@ void BuildItem(UpgradeMenu& menu, GameObject* menuObject, Transform* grid, int i
   auto* b = frame->gameObject()->AddComponent<Button>();
   b->targetGraphic = frame;
   b->onClick.AddListener([item] { item->OnClickShowSpeechBubble(); });
+  // The second touch area, the level strip under the frame: the player-info bubble, placed
+  // from the item (the area's parent).
+  Image* infoArea = UiFactory::Picture(f, "playerInfoArea" + std::to_string(i), Box::At({0, -125}, {200, 60}), nullptr,
+                                       Color::clear());
+  auto* info = infoArea->gameObject()->AddComponent<UpgradeItemButton>();
+  info->t = item->t;
+  info->buttonIndex = i;
+  info->upgradeMenuObject = menuObject;
+  auto* ib = infoArea->gameObject()->AddComponent<Button>();
+  ib->targetGraphic = infoArea;
+  ib->onClick.AddListener([info] { info->OnClickPlayerInfoSpeechBuble(); });
   menu.upgradeLists.push_back(frame);
   menu.upgradeItemListIcons.push_back(icon);
   menu.upgradeItemLevelLabels.push_back(level);
@@ -72,14 +83,19 @@ void BuildItem(UpgradeMenu& menu, GameObject* menuObject, Transform* grid, int i
 }
 
 void BuildBubbles(UpgradeMenu& menu, Transform* grid) {
-  Image* speech = S::Frame(grid, "speechObject", Box::At({0, 0}, {520, 220}), S::Sliced("UISprite/Bubble/speech_body", 44));
+  Image* speech = S::Frame(grid, "speechObject", Box::At({0, 0}, {500, 190}), S::Sliced("UISprite/Bubble/speech_body", 44));
   speech->raycastTarget = false;
-  speech->rectTransform()->pivot = {0.5f, 1};
+  // Placed by its bottom edge, over the item its tail points down at.
+  speech->rectTransform()->pivot = {0.5f, 0};
+  Image* tail = UiFactory::Picture(&speech->transform(), "speechTail", Box::At({0, -30}, {48, 44}, {0.5f, 0}),
+                                   S::Icon("UISprite/Bubble/speech_tail"));
+  tail->raycastTarget = false;
+  menu.speechTail = tail->rectTransform();
   S::StateAnimator(speech->gameObject());
   menu.speechObject = speech->gameObject();
-  menu.speechTitle = S::Label(&speech->transform(), "speechTitle", Box::At({0, -50}, {480, 60}, {0.5f, 1}), "", 42,
+  menu.speechTitle = S::Label(&speech->transform(), "speechTitle", Box::At({0, -45}, {460, 60}, {0.5f, 1}), "", 42,
                               S::kInk, TextAlign::MiddleCenter, true);
-  menu.speechConetext = S::Label(&speech->transform(), "speechConetext", Box::At({0, 60}, {480, 110}, {0.5f, 0}), "",
+  menu.speechConetext = S::Label(&speech->transform(), "speechConetext", Box::At({0, 62}, {460, 80}, {0.5f, 0}), "",
                                  36, S::kInkSoft);
   speech->gameObject()->SetActive(false);
   Image* info = S::Frame(grid, "playerInfoSpeechObject", Box::At({0, 0}, {360, 120}),

@@ -1,5 +1,6 @@
 #include "services/GameGpgsManager.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/KeptInstance.h"
@@ -10,7 +11,17 @@
 
 namespace {
 constexpr double kUnlockedPercent = 100.0;
+// What the service shows for each achievement kind, in the kinds' order.
+constexpr const char* kAchievementTitles[] = {"어서 와, 아싸!",   "대학로 입성",      "인싸 100명 처치",
+                                              "인싸 3,000명 처치", "인싸 5,000명 처치", "누적 1,000m",
+                                              "누적 10,000m",      "누적 42,195m"};
 }  // namespace
+
+const char* GameGpgsManager::AchievementTitle(AchievementType type) {
+  const int i = static_cast<int>(type);
+  if (i < 0 || i >= static_cast<int>(std::size(kAchievementTitles))) return "";
+  return kAchievementTitles[i];
+}
 
 void GameGpgsManager::Awake() {
   if (!ClaimKeptInstance(instance, this)) return;
@@ -37,6 +48,7 @@ void GameGpgsManager::InitGpgs() {
                          {s.stage2BoardId, s.stage2BoardTitle},
                          {s.allStageBoardId, s.allStageBoardTitle}};
   config.achievements.assign(s.achievementIds.begin(), s.achievementIds.end());
+  config.achievementTitles.assign(std::begin(kAchievementTitles), std::end(kAchievementTitles));
   Games().Initialize(config);
   Games().SetDebugLog(true);
   Games().Activate();
@@ -98,6 +110,13 @@ void GameGpgsManager::ShowLeaderboardUI() {
 
 // The service's screen lists every board; the id is not passed on.
 void GameGpgsManager::LeaderBoardShow(const std::string& /*id*/) { Games().ShowLeaderboardUI(); }
+
+void GameGpgsManager::ShowAchievementsUI() {
+  if (!Games().IsAuthenticated()) Log::Info("Sign Error");
+  Games().ShowAchievementsUI();
+}
+
+bool GameGpgsManager::IsSignedIn() { return Games().IsAuthenticated(); }
 
 void GameGpgsManager::AchievementProgress(AchievementType type, float value) { ProgressSetAchevement(type, value); }
 

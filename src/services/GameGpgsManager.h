@@ -45,6 +45,10 @@ class GameGpgsManager : public Component {
   void OpenLeaderBoard();
   void ShowLeaderboardUI();
   void LeaderBoardShow(const std::string& id);
+  // Opens the service's achievements screen.
+  void ShowAchievementsUI();
+  // Whether the service has the player signed in now (an unlock is only delivered then).
+  bool IsSignedIn();
   void AchievementProgress(AchievementType type, float value);
   void ProgressSetAchevement(AchievementType type, float progress);
   void UnlockAchievementGPGS(const std::string& gpgsId);
@@ -56,6 +60,8 @@ class GameGpgsManager : public Component {
 
   // The service id behind a leaderboard key, "" for any other key.
   static std::string BoardIdForKey(std::string_view key);
+  // The name the service shows for an achievement kind, "" for any other value.
+  static const char* AchievementTitle(AchievementType type);
   // The service id of an achievement kind, "" for any other value.
   static std::string AchievementIdForType(AchievementType type);
 

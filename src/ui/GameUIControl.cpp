@@ -420,6 +420,11 @@ void GameUIControl::OnClickTotalLeaderBoard() {
   if (GameGpgsManager* games = GameGpgsManager::instance) games->ShowTotalLeaderBoardUI();
 }
 
+void GameUIControl::OnClickShowAchievements() {
+  if (auto* sfx = Sfx()) sfx->PlaySFXBtn3();
+  if (GameGpgsManager* games = GameGpgsManager::instance) games->ShowAchievementsUI();
+}
+
 // ---------------------------------------------------------------- home panels
 
 void GameUIControl::OpenEventControl() {

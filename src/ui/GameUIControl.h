@@ -143,6 +143,8 @@ class GameUIControl : public Component {
   void OnGameStart();
   void OnClickLeaderBooard();
   void OnClickTotalLeaderBoard();
+  // The home screen's achievements button: the games service's achievements screen.
+  void OnClickShowAchievements();
   // Home panels and settings.
   void OpenEventControl();
   void OnClickOpenEventPannel();

@@ -1,5 +1,7 @@
 #include "ui/UpgradeMenu.h"
 
+#include <algorithm>
+
 #include "audio/AudioSFXManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -27,7 +29,11 @@ constexpr float kSlowJump = 0.1f;
 constexpr float kResultPause = 0.15f;
 constexpr float kBubbleDelay = 0.1f;
 constexpr int kLessPanelAmount = 50;  // handed to the not-enough dialog, which does not show it
-const Vector2 kSpeechOffset{0, -30};
+// The item's bubble opens above it, its tail on the item's top edge: below, the second row's
+// bubble would cover the upgrade button. The scene puts the bubble's pivot at its bottom edge.
+const Vector2 kSpeechOffset{0, 140};
+// The bubble stays this far inside its layer's sides; its tail keeps pointing at the item.
+constexpr float kBubbleSideMargin = 10;
 const Vector2 kInfoSpeechOffset{-10, 20};
 const Color kPriceShort{0.95f, 0.25f, 0.2f, 1};
 
@@ -222,8 +228,17 @@ void UpgradeMenu::ShowSpeechBuble(int index, Vector2 itemPosition) {
   Inventory& inv = Inventory::Instance();
   if (speechConetext != nullptr) speechConetext->text = inv.GetItemPriceText(Item(index));
   if (speechTitle != nullptr) speechTitle->text = inv.GetItemTitle(index);
-  PlaceAt(speechObject, itemPosition + kSpeechOffset);
+  PlaceSpeechBubble(itemPosition + kSpeechOffset);
   StartCoroutine(RevealBubble(speechObject));
+}
+
+void UpgradeMenu::PlaceSpeechBubble(Vector2 at) {
+  auto* rt = speechObject != nullptr ? speechObject->GetComponent<RectTransform>() : nullptr;
+  if (rt == nullptr) return;
+  const float room = rt->ParentRect().width * 0.5f - rt->sizeDelta.x * 0.5f - kBubbleSideMargin;
+  const float x = room > 0 ? std::clamp(at.x, -room, room) : at.x;
+  rt->anchoredPosition = {x, at.y};
+  if (speechTail != nullptr) speechTail->anchoredPosition.x = at.x - x;
 }
 
 void UpgradeMenu::ShowPlayerInfoBubble(int index, Vector2 parentPosition) {

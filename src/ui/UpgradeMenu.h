@@ -10,6 +10,7 @@
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class UpgradeStatus;
 
@@ -32,6 +33,8 @@ class UpgradeMenu : public Component {
   GameObject* speechObject = nullptr;
   Text* speechTitle = nullptr;
   Text* speechConetext = nullptr;
+  // The bubble's tail, which points down at the item (set in the scene).
+  RectTransform* speechTail = nullptr;
   GameObject* playerInfoSpeechObject = nullptr;
   Text* playerspeechTitle = nullptr;
   int speechShowIndex = -1;
@@ -82,6 +85,8 @@ class UpgradeMenu : public Component {
   // The roll's outcome, its charge and (free roll) cool-down, saved as one.
   void SaveRoll(int number);
   Coroutine RevealBubble(GameObject* bubble);
+  // Puts the item's bubble at `at` (its bottom edge), kept inside its layer.
+  void PlaceSpeechBubble(Vector2 at);
   std::string tickText_;
   bool freeRoll_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/SceneLoader.h"
 #include "ui/StartMenuControl.h"
 
@@ -19,6 +20,23 @@ constexpr float kTumbleRate = 1.4f;
 constexpr float kTumbleStopBelow = 80.0f;
 }  // namespace
 
+namespace {
+// A picture on a canvas is placed by its anchored position, a scene object by its local one;
+// either way it is the object's place in its parent.
+Vector3 LocalOf(const GameObject* go) {
+  if (const auto* rt = go->GetComponent<RectTransform>()) return {rt->anchoredPosition.x, rt->anchoredPosition.y, 0};
+  return go->transform().localPosition;
+}
+
+void SetLocal(GameObject* go, Vector3 p) {
+  if (auto* rt = go->GetComponent<RectTransform>()) {
+    rt->anchoredPosition = {p.x, p.y};
+    return;
+  }
+  go->transform().localPosition = p;
+}
+}  // namespace
+
 bool HomeMenuControl::IsHomeShowing() {
   return StartMenuControl::instance != nullptr &&
          StartMenuControl::instance->currentOpenMenu == StartMenuControl::OpenMenu::Home;
@@ -31,11 +49,13 @@ void HomeMenuControl::FixedUpdate() {
 void HomeMenuControl::MapScrolling() {
   const float step = mapSpeed * Time::fixedDeltaTime();
   for (GameObject* map : maps) {
-    Vector3& at = map->transform().localPosition;
+    if (map == nullptr) continue;
+    Vector3 at = LocalOf(map);
     if (at.y <= kMapBottomY)
       at = {0, kMapTopY, 0};
     else
       at.y -= step;
+    SetLocal(map, at);
   }
 }
 
@@ -56,11 +76,11 @@ void HomeMenuControl::GoTumble() {
 Coroutine HomeMenuControl::Tumble() {
   if (player == nullptr || target == nullptr) co_return;
   for (;;) {
-    Vector3& at = player->transform().localPosition;
-    const Vector3 goal = target->transform().localPosition;
+    const Vector3 at = LocalOf(player);
+    const Vector3 goal = LocalOf(target);
     if (at.y > goal.y - kTumbleStopBelow) co_return;
     const float t = std::clamp(kTumbleRate * Time::fixedDeltaTime(), 0.0f, 1.0f);
-    at += (goal - at) * t;
+    SetLocal(player, at + (goal - at) * t);
     co_await WaitFixed{};
   }
 }

@@ -22,7 +22,7 @@
 
 namespace {
 // Recorded from a clean run of the session below.
-constexpr uint64_t kRecordedHash = 5933926875860244545ull;
+constexpr uint64_t kRecordedHash = 8754452474077021515ull;
 
 uint64_t Fnv1a(const std::string& s) {
   uint64_t h = 1469598103934665603ull;

@@ -23,6 +23,7 @@
 #include "entities/Obstacle.h"
 #include "run/RunAutopilot.h"
 #include "scenario/SessionFixture.h"
+#include "services/AchievementWatch.h"
 #include "support/JsonTree.h"
 #include "ui/PausePanel.h"
 #include "ui/ResultPanel.h"
@@ -34,6 +35,19 @@
 
 namespace {
 constexpr float kRecordFromEarlierInstall = 3855.0f;  // stage 2 opens at this total distance
+// The achievements reported (one bit per kind) once signed in, with these totals of all runs:
+// the first start always, stage 2 at 3855 m, then the kill and distance marks.
+int Achievements(float metres, int kills) {
+  int bits = 1;
+  if (metres >= 3855) bits |= 1 << 1;
+  const int killMarks[] = {100, 3000, 5000};
+  const float metreMarks[] = {1000, 10000, 42195};
+  for (int i = 0; i < 3; ++i) {
+    if (kills >= killMarks[i]) bits |= 1 << (2 + i);
+    if (metres >= metreMarks[i]) bits |= 1 << (5 + i);
+  }
+  return bits;
+}
 constexpr int kGiftGold = 5000, kGiftDiamonds = 200;
 constexpr int kReviveDiamonds = 50;
 constexpr int kStage2CoinValue = 3;  // what one coin pickup adds in stage 2
@@ -305,6 +319,7 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   // A fresh start through the intro: the first start's date and today's quest day are stored.
   StartFromIntro();
   e.prefs["D_DAY"] = kClockStart.ToString();
+  e.prefs[AchievementWatch::REPORTED_KEY] = Achievements(e.total, 0);  // signed in by now
   const JsonTree home = Dump();
   {
     SCOPED_TRACE("home after the intro");
@@ -416,6 +431,8 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   ASSERT_EQ(logic->gamestate, GameState::Wait);
   EXPECT_GT(enemiesSeen, 0);
   EXPECT_GT(obstaclesSeen, 0);
+  // The run under way counts towards the achievements at once.
+  e.prefs[AchievementWatch::REPORTED_KEY] = Achievements(e.total + logic->distance, logic->killingScore);
   {
     SCOPED_TRACE("the revive offer");
     ExpectDump(e);
@@ -449,6 +466,8 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   e.prefs["DISTANCE_SCORE"] = d1;  // the preference held no best yet
   e.prefs["KILLING_SCORE"] = kills1;
   e.prefs["i-2"] = 2;  // cleared, and its unlock notice shown
+  if (kills1 > 0) e.prefs[AchievementWatch::TOTAL_KILL_KEY] = kills1;
+  e.prefs[AchievementWatch::REPORTED_KEY] = Achievements(e.total, kills1);
   {
     SCOPED_TRACE("the results");
     EXPECT_TRUE(Shown(ui->stageUnlockPannel)) << "the first game over past 3855 m announces stage 2";
@@ -509,6 +528,8 @@ TEST_F(StageTwoSessionTest, ARecordOf3855mOpensStageTwoForAWholeSession) {
   e.gold += coins2;
   e.total += d2;  // the best of stage 2 stays
   if (kills2 >= kills1) e.prefs["KILLING_SCORE"] = kills2;  // a tie rewrites the best
+  if (kills1 + kills2 > kills1) e.prefs[AchievementWatch::TOTAL_KILL_KEY] = kills1 + kills2;
+  e.prefs[AchievementWatch::REPORTED_KEY] = Achievements(e.total, kills1 + kills2);
   {
     SCOPED_TRACE("the second results");
     EXPECT_FALSE(Shown(ui->stageUnlockPannel)) << "the notice shows once";

@@ -117,9 +117,16 @@ TEST_F(HudLayoutTest, TheResultsCoverTheRunsCountersAndPauseButton) {
   const GameObject* panel = Find("gameoverPannel")->transform().Find("panel")->gameObject();
   const Rect results = CanvasRect(panel);
   const IngameHud* h = Hud();
-  for (const GameObject* counter : {h->directionUI, h->scoreUI, h->earnCoinUI, h->pauseButton->gameObject()})
+  // The panel's header stands above its top edge, over the counters' row.
+  const Rect header = CanvasRect(panel->transform().Find("header")->gameObject());
+  const Rect covered{std::max(results.x, header.x), results.y, std::min(results.xMax(), header.xMax()) - std::max(results.x, header.x),
+                     header.yMax() - results.y};
+  for (const GameObject* counter : {h->directionUI, h->scoreUI, h->earnCoinUI})
     if (counter->activeInHierarchy()) {
-      EXPECT_TRUE(Contains(results, CanvasRect(counter))) << counter->name << " shows outside the results";
+      EXPECT_TRUE(Contains(covered, CanvasRect(counter))) << counter->name << " shows outside the results";
     }
+  const Rect pause = CanvasRect(h->pauseButton->gameObject());
+  EXPECT_TRUE(Contains(covered, {pause.x + pause.width / 2, pause.y, 1, pause.height / 2})) << "the pause button's middle";
+  EXPECT_LE(header.yMax(), kScreenHeight - AdService::CurrentTopInset() + 0.01f) << "the title is clear of the banner";
 }
 }  // namespace

@@ -15,4 +15,6 @@ struct GamesClientConfig {
   bool forceRefreshAuthCode = false;
   std::vector<GamesBoardDefinition> leaderboards;
   std::vector<std::string> achievements;
+  // The achievements' names as the service shows them, in the same order (may be shorter).
+  std::vector<std::string> achievementTitles;
 };

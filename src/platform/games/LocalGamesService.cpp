@@ -21,6 +21,9 @@ const Color kPanelColor{0.1f, 0.14f, 0.2f, 0.97f};
 const Color kCloseColor{0.3f, 0.3f, 0.35f, 1};
 constexpr float kTitleFont = 80;
 constexpr float kRowFont = 60;
+constexpr float kAchievementRowFont = 48;
+constexpr const char* kLeaderboardTitle = "리더보드";
+constexpr const char* kAchievementsTitle = "업적";
 
 bool signInWorks = true;
 }  // namespace
@@ -43,7 +46,7 @@ std::string LocalGamesService::FilePath() { return FileSystem::PersistentDataPat
 void LocalGamesService::BuildPanel() {
   Image* panel = UiFactory::Panel(&transform(), "leaderboardPanel", {0, 0}, {1, 1}, kPanelColor);
   Transform* t = &panel->transform();
-  UiFactory::Label(t, "title", UiFactory::Box::At({0, 700}, {900, 160}), "리더보드", kTitleFont);
+  title_ = UiFactory::Label(t, "title", UiFactory::Box::At({0, 700}, {900, 160}), kLeaderboardTitle, kTitleFont);
   rows_ = UiFactory::Label(t, "leaderboardRows", UiFactory::Box::At({0, 100}, {900, 900}), "", kRowFont);
   Button* close = UiFactory::ButtonWithLabel(t, "leaderboardCloseButton", UiFactory::Box::At({0, -700}, {400, 160}), "닫기",
                                              kRowFont, nullptr, [this] { OnClickClose(); });
@@ -110,13 +113,36 @@ void LocalGamesService::ReportProgress(const std::string& achievementId, double 
 }
 
 void LocalGamesService::ShowLeaderboardUI() {
-  FillPanel();
+  showingAchievements_ = false;
+  rows_->fontSize = kRowFont;
+  ShowPanel(kLeaderboardTitle, LeaderboardText());
+}
+
+void LocalGamesService::ShowAchievementsUI() {
+  showingAchievements_ = true;
+  rows_->fontSize = kAchievementRowFont;
+  ShowPanel(kAchievementsTitle, AchievementText());
+}
+
+void LocalGamesService::ShowPanel(const char* title, std::string rows) {
+  title_->text = title;
+  rows_->text = std::move(rows);
   panel_->SetActive(true);
 }
 
-void LocalGamesService::FillPanel() {
-  rows_->text = LeaderboardText();
+std::string LocalGamesService::AchievementText() const {
+  if (!signedIn_) return "로그인이 필요합니다";
+  std::string text;
+  for (size_t i = 0; i < config_.achievements.size(); ++i) {
+    const std::string& id = config_.achievements[i];
+    const std::string& name = i < config_.achievementTitles.size() ? config_.achievementTitles[i] : id;
+    if (!text.empty()) text += "\n";
+    text += name + "  " + (AchievementPercent(id) >= 100 ? "달성" : "-");
+  }
+  return text;
 }
+
+bool LocalGamesService::AchievementsShowing() const { return panel_->activeSelf() && showingAchievements_; }
 
 std::string LocalGamesService::LeaderboardText() const {
   if (!signedIn_) return "로그인이 필요합니다";
@@ -130,7 +156,7 @@ std::string LocalGamesService::LeaderboardText() const {
 }
 
 void LocalGamesService::OnClickClose() { panel_->SetActive(false); }
-bool LocalGamesService::LeaderboardShowing() const { return panel_->activeSelf(); }
+bool LocalGamesService::LeaderboardShowing() const { return panel_->activeSelf() && !showingAchievements_; }
 
 int64_t LocalGamesService::BestScore(const std::string& boardId) const {
   auto it = best_.find(boardId);

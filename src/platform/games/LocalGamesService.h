@@ -1,7 +1,8 @@
 #pragma once
 // The online games service played locally: a local profile that signs in after a moment,
 // leaderboards (best score per board) and achievement progress kept in games.txt in the
-// data folder, and a leaderboard panel that lists every board with its best score.
+// data folder, and a panel that lists every board with its best score or every achievement
+// with whether it is unlocked.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -38,6 +39,7 @@ class LocalGamesService : public Component, public GamesService {
   void ReportScore(int64_t score, const std::string& boardId, Done done) override;
   void ReportProgress(const std::string& achievementId, double percent, Done done) override;
   void ShowLeaderboardUI() override;
+  void ShowAchievementsUI() override;
 
   // What the profile holds (tests and the panel).
   struct Report {
@@ -52,6 +54,9 @@ class LocalGamesService : public Component, public GamesService {
   bool LeaderboardShowing() const;
   // The panel's rows as they read (one per board).
   std::string LeaderboardText() const;
+  // The achievements screen's rows as they read (one per achievement).
+  std::string AchievementText() const;
+  bool AchievementsShowing() const;
   void OnClickClose();
   static std::string FilePath();
 
@@ -60,7 +65,7 @@ class LocalGamesService : public Component, public GamesService {
   void Load();
   void Save() const;
   void Later(std::function<void()> answer);
-  void FillPanel();
+  void ShowPanel(const char* title, std::string rows);
 
   GamesClientConfig config_;
   bool debugLog_ = false;
@@ -76,4 +81,6 @@ class LocalGamesService : public Component, public GamesService {
 
   GameObject* panel_ = nullptr;
   Text* rows_ = nullptr;
+  Text* title_ = nullptr;
+  bool showingAchievements_ = false;
 };
