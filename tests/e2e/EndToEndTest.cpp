@@ -25,7 +25,10 @@ constexpr float kSessionSeconds = 52.0f;
 // The disk audio driver's format: signed 16-bit little-endian stereo at 44.1 kHz.
 constexpr size_t kMixFrameRate = 44100;
 constexpr size_t kMixChannels = 2;
-constexpr double kMusicFromSeconds = 2.0;  // the home screen's music has begun by then
+// Music plays without a break from the home screen through the run; the seconds are those of
+// the recording (wall time), so a slow build stretches the game-over stretch after it.
+constexpr double kMusicFromSeconds = 2.0;
+constexpr double kMusicToSeconds = 40.0;
 constexpr double kSilentDb = -40.0;        // a second this quiet has no music in it
 
 struct Shot {
@@ -72,7 +75,8 @@ MixStats MeasureMix(const std::string& raw) {
     if ((i + 1) % perSecond != 0) continue;
     const double db = 20 * std::log10(std::max(1.0, std::sqrt(sum / perSecond)) / 32768.0);
     const size_t second = i / perSecond;
-    if (static_cast<double>(second) >= kMusicFromSeconds && db < kSilentDb) m.silentSeconds.push_back(second);
+    const auto at = static_cast<double>(second);
+    if (at >= kMusicFromSeconds && at < kMusicToSeconds && db < kSilentDb) m.silentSeconds.push_back(second);
     sum = 0;
   }
   return m;

@@ -126,11 +126,24 @@ const patchAt = (page, rx, ry) => page.evaluate(([x, y]) => {
 }, [rx, ry]);
 const samePatch = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 12);
 
+// The look of a place once it has stopped changing (a screen fading in or a panel gliding
+// past it has settled), so the shipped page is waited for in the picture it comes to rest in.
+async function steadyPatchAt(page, rx, ry) {
+  let last = await patchAt(page, rx, ry);
+  for (let tries = 0; tries < 40; ++tries) {
+    await page.waitForTimeout(150);
+    const now = await patchAt(page, rx, ry);
+    if (now.every((v, i) => Math.abs(v - last[i]) < 2)) return now;
+    last = now;
+  }
+  return last;
+}
+
 // A finger tap on a button where the game shows it; the game must receive it there. The look
 // of the button's middle is kept so the shipped page can wait for the same picture.
 async function tapButton(page, name, touches) {
   const b = await buttonAt(page, name);
-  const look = await patchAt(page, b.x, b.y);
+  const look = await steadyPatchAt(page, b.x, b.y);
   await checkTouchAt(page, b.x, b.y, (x, y) => page.touchscreen.tap(x, y));
   touches.add({ name, x: b.x, y: b.y, look });
   return b;
