@@ -47,9 +47,14 @@ var UprushWebLibrary = {
     clipDecoding: false,
     voices: [],
     live: [],              // ids of voices that may still sound
-    dataDir: '',
+    dataDir: '',  // set once the saves were read back: only then may they be written
+    started: false,
     syncing: false,
     dirty: false,
+    syncQueued: false,
+    syncFailures: 0,
+    syncRetries: 3,
+    syncStored: true,
     frames: 0,
 
     init: function () {
@@ -178,7 +183,7 @@ var UprushWebLibrary = {
         if (document.hidden) {
           W.push(4, 0, 0, 0);
           // No animation frames come while hidden: the pause is handled now.
-          if (W.dataDir) Module['_uprush_web_run_frame_now']();
+          if (W.started) Module['_uprush_web_run_frame_now']();
           if (W.audio && W.audio.state === 'running') W.audio.suspend();
           W.sync();
         } else {
@@ -189,7 +194,7 @@ var UprushWebLibrary = {
       // Leaving the page for good is closing the game, as closing the desktop window is;
       // a page kept for going back to (persisted) only pauses.
       window.addEventListener('pagehide', function (e) {
-        if (!e.persisted && W.dataDir) {
+        if (!e.persisted && W.started) {
           W.push(6, 0, 0, 0);
           Module['_uprush_web_run_frame_now']();
         }
@@ -359,7 +364,9 @@ var UprushWebLibrary = {
       return lines;
     },
 
-    // Writes the persistent-data folder to IndexedDB; one write at a time, the latest state wins.
+    // Writes the persistent-data folder to IndexedDB; one write at a time (each one IndexedDB
+    // transaction), the latest state wins. A failed write is tried again a few times, then the
+    // game hears of it as of any failed save (and of the next one that works).
     sync: function () {
       var W = UprushWeb;
       if (!W.dataDir) return;
@@ -368,10 +375,32 @@ var UprushWebLibrary = {
       W.dirty = false;
       FS.syncfs(false, function (err) {
         W.syncing = false;
-        if (err) console.warn('uprush: saving to IndexedDB failed: ' + err);
+        if (err) {
+          console.warn('uprush: saving to IndexedDB failed: ' + err);
+          W.syncFailures++;
+          if (W.syncFailures <= W.syncRetries) {
+            setTimeout(function () { W.sync(); }, 250 * W.syncFailures);
+            return;
+          }
+        } else {
+          W.syncFailures = 0;
+        }
+        if (W.syncStored !== !err) {
+          W.syncStored = !err;
+          Module['_uprush_web_saves_stored'](err ? 0 : 1);
+        }
         if (W.dirty) W.sync();
-        else if (Module['onDataSynced']) Module['onDataSynced']();
+        else if (!err && Module['onDataSynced']) Module['onDataSynced']();
       });
+    },
+
+    // A commit renames several files in one call of the game; they go to IndexedDB together,
+    // once the call has returned.
+    syncSoon: function () {
+      var W = UprushWeb;
+      if (W.syncQueued) return;
+      W.syncQueued = true;
+      setTimeout(function () { W.syncQueued = false; W.sync(); }, 0);
     },
 
     voiceStart: function (v) {
@@ -694,6 +723,7 @@ var UprushWebLibrary = {
     } catch (e) {
       // No IndexedDB (some private modes): the game runs, saves last until the page closes.
       console.warn('uprush: saves will not survive a reload, IndexedDB is not available: ' + e);
+      W.started = true;
       Module['_uprush_web_start']();
       return;
     }
@@ -702,14 +732,30 @@ var UprushWebLibrary = {
     var rename = FS.rename;
     FS.rename = function (from, to) {
       var r = rename.apply(FS, arguments);
-      if (String(to).indexOf(path + '/') === 0) W.sync();
+      if (String(to).indexOf(path + '/') === 0) W.syncSoon();
       return r;
     };
-    FS.syncfs(true, function (err) {
-      if (err) console.warn('uprush: saved data could not be read from IndexedDB: ' + err);
-      W.dataDir = path;
-      Module['_uprush_web_start']();
-    });
+    // Saved data that cannot be read back is tried again; if it still cannot, the game runs
+    // without saving, so that nothing it writes replaces what IndexedDB still holds.
+    var tries = 0;
+    var readBack = function () {
+      FS.syncfs(true, function (err) {
+        if (err && ++tries < 3) {
+          console.warn('uprush: saved data could not be read from IndexedDB, trying again: ' + err);
+          setTimeout(readBack, 300 * tries);
+          return;
+        }
+        W.started = true;
+        if (err) {
+          console.warn('uprush: saved data could not be read from IndexedDB, this session is not saved: ' + err);
+          Module['_uprush_web_start_without_saves']();
+          return;
+        }
+        W.dataDir = path;
+        Module['_uprush_web_start']();
+      });
+    };
+    readBack();
   },
   uprush_web_mount_data__deps: ['$UprushWeb'],
 

@@ -14,6 +14,7 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/SaveStatus.h"
 #include "engine/JsonWriter.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -99,22 +100,16 @@ bool SetUpClock(const Options& o, const ReplaySession& replay, ClockChoice& chos
 
 bool LoadScript(const Options& o, const ReplaySession& replay, std::string& text, std::vector<ScriptEvent>& events) {
   std::string source = o.scriptFile;
+  std::string error;
   if (replay.replaying()) {
     text = replay.recordedScript();
     source = o.replayFile;
-  } else if (!o.scriptFile.empty()) {
-    std::ifstream in(o.scriptFile, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "uprush: cannot read script %s\n", o.scriptFile.c_str());
-      return false;
-    }
-    std::stringstream all;
-    all << in.rdbuf();
-    text = all.str();
+  } else if (!o.scriptFile.empty() && !ScriptPlayer::ReadFile(o.scriptFile, text, error)) {
+    std::fprintf(stderr, "uprush: %s: %s\n", SaveStatus::Printable(o.scriptFile).c_str(), error.c_str());
+    return false;
   }
-  std::string error;
   if (!ScriptPlayer::Parse(text, events, error)) {
-    std::fprintf(stderr, "uprush: %s: %s\n", source.c_str(), error.c_str());
+    std::fprintf(stderr, "uprush: %s: %s\n", SaveStatus::Printable(source).c_str(), error.c_str());
     return false;
   }
   return true;

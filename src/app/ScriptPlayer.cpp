@@ -4,6 +4,13 @@
 #include <cmath>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "engine/Time.h"
 
 namespace {
@@ -56,6 +63,46 @@ bool ParseLine(const std::string& raw, int lineNo, ScriptEvent& ev, bool& empty,
   return fail("unknown event '" + verb + "'");
 }
 }  // namespace
+
+bool ScriptPlayer::ReadFile(const std::string& path, std::string& text, std::string& error) {
+  text.clear();
+  // Non-blocking, so that opening a pipe nobody writes to does not wait for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::string("cannot read the script: ") + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = "the script is not a regular file";
+    return false;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > kMaxScriptBytes) {
+    ::close(fd);
+    error = "the script is larger than 16 MB";
+    return false;
+  }
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      error = std::string("cannot read the script: ") + std::strerror(errno);
+      return false;
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+    if (text.size() > kMaxScriptBytes) {  // a file that grew while being read
+      ::close(fd);
+      error = "the script is larger than 16 MB";
+      return false;
+    }
+  }
+  ::close(fd);
+  return true;
+}
 
 bool ScriptPlayer::Parse(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
   std::istringstream in(text);

@@ -24,6 +24,10 @@ class ScriptPlayer : public InputSource {
 
   // Parses script text; on error returns false with "line N: reason" in `error`.
   static bool Parse(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
+  // A script is a regular file of at most kMaxScriptBytes: a device, a pipe or a folder is
+  // refused at once (never read until it ends or blocks). False with the reason otherwise.
+  static constexpr size_t kMaxScriptBytes = 16u << 20;
+  static bool ReadFile(const std::string& path, std::string& text, std::string& error);
 
   ScriptPlayer(std::vector<ScriptEvent> events, ClickFunction click) : events_(std::move(events)), click_(click) {}
   void Poll(std::vector<InputEvent>& out) override;

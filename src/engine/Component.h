@@ -67,6 +67,7 @@ class Component {
   bool destroyed_ = false;
   int runningCoroutines_ = 0;
   uint8_t frameHooks_ = kAllHooks;  // set by AddComponent from the concrete class
+  uint32_t startsQueued_ = 0;       // its places in the engine's start queue
   uint32_t registryIndex_ = 0;
 };
 

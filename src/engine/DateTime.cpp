@@ -97,9 +97,15 @@ void DateTime::UseRealClock() {
   fixedElapsed = nullptr;
 }
 
+// Written within years 1-9999, so that whatever is written reads back with TryParse (a
+// cool-down end past the year 9999 would otherwise never parse and never run).
 std::string DateTime::ToString() const {
+  static const DateTime first(1, 1, 1);
+  static const DateTime last(9999, 12, 31, 23, 59, 59);
+  const DateTime t = *this < first ? first : (last < *this ? last : *this);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(),
+                t.Second());
   return buf;
 }
 

@@ -118,8 +118,16 @@ void Engine::MarkMayRun(const Component* c) {
 
 void Engine::Unregister(Component* c) {
   if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) registry_[c->registryIndex_] = nullptr;
-  std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
-  std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
+  // Its places in the start queue, searched from the back: a scene frees its objects newest
+  // first, and the Awake queue only fills while a scene is built.
+  for (size_t i = pendingStart_.size(); i-- > 0 && c->startsQueued_ > 0;) {
+    if (pendingStart_[i] != c) continue;
+    pendingStart_[i] = nullptr;
+    --c->startsQueued_;
+  }
+  // Freed places at the back go at once, so the next search from the back starts on a live one.
+  while (!pendingStart_.empty() && pendingStart_.back() == nullptr) pendingStart_.pop_back();
+  if (!awakeQueue_.empty()) std::replace(awakeQueue_.begin(), awakeQueue_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void Engine::AddObjectFreedHook(ObjectHook hook) {
@@ -132,6 +140,12 @@ void Engine::NotifyObjectFreed(GameObject* object) {
 }
 
 void Engine::QueueAwake(Component* c) { awakeQueue_.push_back(c); }
+
+void Engine::QueueStart(Component* c) {
+  ++c->startsQueued_;
+  pendingStart_.push_back(c);
+  startsDue_ = true;
+}
 
 void Engine::EndDeferAwake() {
   if (--deferDepth_ > 0) return;
@@ -281,7 +295,12 @@ void Engine::RunPendingStarts() {
     c->Start();
   }
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [](Component* c) { return c == nullptr || c->started_ || c->destroyed_; }),
+                                     [](Component* c) {
+                                       if (c == nullptr) return true;
+                                       if (!c->started_ && !c->destroyed_) return false;
+                                       --c->startsQueued_;
+                                       return true;
+                                     }),
                       pendingStart_.end());
 }
 

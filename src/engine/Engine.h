@@ -116,10 +116,7 @@ class Engine {
   // Called whenever a component may have become able to run (awoken, enabled, started, or its
   // object switched on), so that the passes over the registry look at it again.
   void MarkMayRun(const Component* c);
-  void QueueStart(Component* c) {
-    pendingStart_.push_back(c);
-    startsDue_ = true;
-  }
+  void QueueStart(Component* c);
   bool deferringAwake() const { return deferDepth_ > 0; }
 
   // Renderers register themselves so drawing does not search the scene.

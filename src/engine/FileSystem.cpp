@@ -142,10 +142,14 @@ void SyncFolder(const std::string& dir) {
 // The file a write replaces: a symlink's target (resolved against the link's folder), so
 // the save goes through the link instead of replacing it with a plain file.
 std::string WriteTarget(const std::string& path) {
+  std::filesystem::path p = path;
   std::error_code ec;
-  if (!std::filesystem::is_symlink(path, ec)) return path;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : target.string();
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(p, ec); ++hops) {
+    const std::filesystem::path target = std::filesystem::read_symlink(p, ec);
+    if (ec) return path;
+    p = (target.is_absolute() ? target : p.parent_path() / target).lexically_normal();
+  }
+  return p.string();
 }
 
 bool WriteFileNow(const std::string& path, std::span<const uint8_t> bytes) {
@@ -362,6 +366,13 @@ bool FileSystem::IsWritable() {
 
 bool FileSystem::InUseByAnotherCopy() { return inUse; }
 
+void FileSystem::RunWithoutSaving(const std::string& dir, const std::string& why) {
+  SetPersistentDataPath(dir);
+  writable = false;
+  outstanding.clear();
+  SaveStatus::Report("folder", why + ", progress will not be saved", SaveStatus::Kind::CannotRead);
+}
+
 std::string FileSystem::DefaultDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/uprush";
@@ -407,6 +418,7 @@ bool FileSystem::WriteAtomic(const std::string& path, std::span<const uint8_t> b
   if (WritesBlocked(path)) return false;
   const bool inData = dataPathSet && FolderOf(path) == dataPath && PlainName(NameOf(path));
   if (!inData) return WriteNow(path, bytes, keepBackup);
+  if (!writable) return false;  // a folder held by another copy, or not to be saved over
   Staged entry{NameOf(path), std::vector<uint8_t>(bytes.begin(), bytes.end()), keepBackup};
   if (commitDepth > 0) {
     Merge(staged, std::move(entry));

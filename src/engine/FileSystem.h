@@ -20,6 +20,9 @@ class FileSystem {
   // The folder set above, or DefaultDataDir() when none was set.
   static const std::string& PersistentDataPath();
   static bool IsWritable();
+  // Uses `dir` but never writes it this session (its saves could not be read back), and
+  // tells the player why.
+  static void RunWithoutSaving(const std::string& dir, const std::string& why);
   // Another running copy holds the data folder.
   static bool InUseByAnotherCopy();
   // $XDG_DATA_HOME/uprush, else ~/.local/share/uprush.

@@ -90,7 +90,9 @@ struct Affine2D {
     return true;
   }
   static Affine2D TRS(Vector2 t, float degrees, Vector2 scale) {
-    const float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
+    // Most transforms are not turned; sin(±0) is ±0 and cos(±0) is 1, exactly.
+    const float radians = degrees * kDeg2Rad;
+    const float c = degrees == 0 ? 1.0f : std::cos(radians), s = degrees == 0 ? radians : std::sin(radians);
     return {t, Vector2{c, s} * scale.x, Vector2{-s, c} * scale.y};
   }
   float RotationDegrees() const { return std::atan2(axisX.y, axisX.x) * kRad2Deg; }

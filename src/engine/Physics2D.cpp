@@ -8,6 +8,8 @@
 namespace {
 uint32_t nextColliderId = 1;
 constexpr size_t kReserve = 4096;
+// Up to this many bodies each is tested against every box; with more, a sorted sweep is cheaper.
+constexpr size_t kMaxBodiesPaired = 16;
 }  // namespace
 
 Collider2D::Collider2D() : id_(nextColliderId++) {
@@ -26,7 +28,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 
 Rect BoxCollider2D::bounds() const {
   const Vector3 s = transform().lossyScale();
-  const Vector3 c = transform().TransformPoint(Vector3(offset));
+  const Vector2 c = transform().TransformPoint2D(offset);
   const float w = size.x * std::fabs(s.x), h = size.y * std::fabs(s.y);
   return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
 }
@@ -47,6 +49,7 @@ void Rigidbody2D::FixedUpdate() {
 Physics2D::Physics2D() {
   colliders_.reserve(kReserve);
   boxes_.reserve(kReserve);
+  bodies_.reserve(kReserve);
   previous_.reserve(kReserve);
   current_.reserve(kReserve);
   begun_.reserve(kReserve);
@@ -78,14 +81,47 @@ void Physics2D::Clear() {
   current_.clear();
 }
 
+uint64_t Physics2D::Key(const Box& a, const Box& b) {
+  const uint32_t ia = a.c->colliderId(), ib = b.c->colliderId();
+  return ia < ib ? (uint64_t{ia} << 32 | ib) : (uint64_t{ib} << 32 | ia);
+}
+
 void Physics2D::Step() {
   boxes_.clear();
+  bodies_.clear();
   for (Collider2D* c : colliders_) {
     if (!c->isActiveAndEnabled()) continue;
-    boxes_.push_back({c->bounds(), c, c->attachedRigidbody() != nullptr});
+    const bool body = c->attachedRigidbody() != nullptr;
+    if (body) bodies_.push_back(boxes_.size());
+    boxes_.push_back({c->bounds(), c, body});
   }
-  std::sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) { return a.r.y < b.r.y; });
   current_.clear();
+  if (bodies_.size() <= kMaxBodiesPaired) PairWithBodies();
+  else Sweep();
+  std::sort(current_.begin(), current_.end());
+  begun_.clear();
+  std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(), std::back_inserter(begun_));
+  previous_.swap(current_);
+  for (uint64_t key : begun_) Report(key);
+}
+
+// Boxes meet when they overlap or touch on both axes (boxes are never of negative size).
+void Physics2D::PairWithBodies() {
+  for (const size_t ai : bodies_) {
+    const Box& a = boxes_[ai];
+    for (size_t j = 0; j < boxes_.size(); ++j) {
+      const Box& b = boxes_[j];
+      if (j == ai || (b.body && j < ai)) continue;  // a pair of bodies is found from the first
+      if (b.r.y > a.r.yMax() || a.r.y > b.r.yMax()) continue;
+      if (b.r.x > a.r.xMax() || a.r.x > b.r.xMax()) continue;
+      if (Ignored(a.c->gameObject()->layer, b.c->gameObject()->layer)) continue;
+      current_.push_back(Key(a, b));
+    }
+  }
+}
+
+void Physics2D::Sweep() {
+  std::sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) { return a.r.y < b.r.y; });
   for (size_t i = 0; i < boxes_.size(); ++i) {
     const Box& a = boxes_[i];
     for (size_t j = i + 1; j < boxes_.size() && boxes_[j].r.y <= a.r.yMax(); ++j) {
@@ -93,15 +129,9 @@ void Physics2D::Step() {
       if (!a.body && !b.body) continue;
       if (b.r.x > a.r.xMax() || a.r.x > b.r.xMax()) continue;
       if (Ignored(a.c->gameObject()->layer, b.c->gameObject()->layer)) continue;
-      const uint32_t ia = a.c->colliderId(), ib = b.c->colliderId();
-      current_.push_back(ia < ib ? (uint64_t{ia} << 32 | ib) : (uint64_t{ib} << 32 | ia));
+      current_.push_back(Key(a, b));
     }
   }
-  std::sort(current_.begin(), current_.end());
-  begun_.clear();
-  std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(), std::back_inserter(begun_));
-  previous_.swap(current_);
-  for (uint64_t key : begun_) Report(key);
 }
 
 void Physics2D::Report(uint64_t key) {

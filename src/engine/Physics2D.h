@@ -54,7 +54,8 @@ class Physics2D {
   // Finds the overlaps of this step and reports the new ones.
   void Step();
   void Clear();
-  size_t contactCount() const { return current_.size(); }
+  // Overlaps found by the last step (kept as the previous step's for the next one).
+  size_t contactCount() const { return previous_.size(); }
 
  private:
   struct Box {
@@ -64,8 +65,14 @@ class Physics2D {
   };
   bool Ignored(int a, int b) const { return (ignore_[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u; }
   void Report(uint64_t key);
+  static uint64_t Key(const Box& a, const Box& b);
+  // Two ways to the same set of overlapping pairs: each body against every box (when there
+  // are few bodies), or a sweep over all boxes sorted bottom to top.
+  void PairWithBodies();
+  void Sweep();
   std::array<uint32_t, 32> ignore_{};
   std::vector<Collider2D*> colliders_;
   std::vector<Box> boxes_;
+  std::vector<size_t> bodies_;  // indices of the boxes that belong to a rigid body
   std::vector<uint64_t> previous_, current_, begun_;
 };

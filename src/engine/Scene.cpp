@@ -8,6 +8,7 @@ Scene::~Scene() { DestroyAll(); }
 
 GameObject* Scene::Add(std::unique_ptr<GameObject> object) {
   object->scene_ = this;
+  ++revision_;
   objects_.push_back(std::move(object));
   return objects_.back().get();
 }
@@ -16,6 +17,7 @@ std::unique_ptr<GameObject> Scene::Take(GameObject* object) {
   for (auto& o : objects_) {
     if (o.get() == object) {
       std::unique_ptr<GameObject> out = std::move(o);
+      ++revision_;
       objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
       return out;
     }
@@ -32,11 +34,15 @@ GameObject* Scene::Find(const std::string& objectName) const {
 void Scene::RemoveDestroyed() {
   // Children are destroyed before their parents so no transform points at a freed one.
   for (size_t i = objects_.size(); i-- > 0;) {
-    if (objects_[i] && objects_[i]->destroyed()) objects_[i].reset();
+    if (objects_[i] && objects_[i]->destroyed()) {
+      objects_[i].reset();
+      ++revision_;
+    }
   }
   objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
 }
 
 void Scene::DestroyAll() {
   while (!objects_.empty()) objects_.pop_back();
+  ++revision_;
 }

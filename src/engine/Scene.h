@@ -1,6 +1,7 @@
 #pragma once
 // A loaded scene: the objects it owns, in creation order. Scene 0 is the intro, scene 1
 // the main scene; a builder function fills a scene with its objects.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +23,12 @@ class Scene {
   GameObject* Find(const std::string& name) const;  // active objects only
   void RemoveDestroyed();
   void DestroyAll();
+  // Changes whenever an object joins or leaves, so a reader can keep lists made from it.
+  uint64_t revision() const { return revision_; }
 
  private:
   int buildIndex_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  uint64_t revision_ = 0;
 };

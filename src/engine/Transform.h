@@ -36,6 +36,7 @@ class Transform {
   void SetRotation(float worldDegrees);
   Vector3 lossyScale() const;
   Vector3 TransformPoint(Vector3 local) const;
+  Vector2 TransformPoint2D(Vector2 local) const { return WorldMatrix().Apply(local); }
   Vector3 InverseTransformPoint(Vector3 world) const;
   void Translate(Vector3 delta) { localPosition += delta; }
 

@@ -43,10 +43,14 @@ void Environment::IsSoundOn(bool on) { WriteSetting(soundKey, on, isSoundOn); }
 bool Environment::IsMusicOn() { return ReadSetting(musicKey, isMusicOn); }
 void Environment::IsMusicOn(bool on) { WriteSetting(musicKey, on, isMusicOn); }
 
-bool Environment::IsClickedLeadButton() const { return PlayerPrefs::GetInt(clickLeadButtonKey, 0) != 0; }
+// A value of another type than the one written (a damaged or edited file) counts as pressed,
+// so that the lead button's gift never pays twice.
+bool Environment::IsClickedLeadButton() const {
+  return PlayerPrefs::HasKey(clickLeadButtonKey) && PlayerPrefs::GetInt(clickLeadButtonKey, kLeadButtonPressed) != 0;
+}
 
 void Environment::ClickedLeadButton() {
-  if (PlayerPrefs::GetInt(clickLeadButtonKey, 0) != 0) return;
+  if (IsClickedLeadButton()) return;
   PlayerPrefs::SetInt(clickLeadButtonKey, kLeadButtonPressed);
   PlayerPrefs::Save();
 }

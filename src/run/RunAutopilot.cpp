@@ -117,15 +117,26 @@ void RunAutopilot::Steer(std::vector<InputEvent>& out, Vector3 player) {
   out.push_back({InputEvent::Type::Move, 0, fingerX_, fingerY_});
 }
 
+void RunAutopilot::GatherCandidates() {
+  const Scene* scene = Engine::Current().activeScene();
+  if (scene == candidatesScene_ && scene->revision() == candidatesRevision_) return;
+  candidatesScene_ = scene;
+  candidatesRevision_ = scene->revision();
+  candidates_.clear();
+  for (const auto& owned : scene->objects())
+    if (const Interest interest = Classify(*owned); interest != Interest::None) candidates_.push_back({owned.get(), interest});
+}
+
 float RunAutopilot::ChooseTargetX(Vector3 player) {
+  GatherCandidates();
   float score[kLanes] = {};
   bool anything = false;
-  for (const auto& owned : Engine::Current().activeScene()->objects()) {
-    const GameObject& o = *owned;
-    // Cheapest test first: most of the scene is pooled objects put away, then scenery.
+  for (const Candidate& candidate : candidates_) {
+    const GameObject& o = *candidate.object;
+    // Cheapest test first: most candidates are pooled objects put away.
     if (!o.activeInHierarchy()) continue;
-    const Interest interest = Classify(o);
-    if (interest == Interest::None || o.GetComponent<Collider2D>() == nullptr) continue;
+    const Interest interest = candidate.interest;
+    if (o.GetComponent<Collider2D>() == nullptr) continue;
     const Vector3 p = o.transform().position();
     const float ahead = p.y - player.y;
     if (ahead <= 0 || ahead > kLookAhead) continue;

@@ -11,6 +11,7 @@
 #include "run/RunAutopilotNavigator.h"
 
 class ControlLogic;
+class Scene;
 
 class RunAutopilot : public InputSource {
  public:
@@ -27,6 +28,7 @@ class RunAutopilot : public InputSource {
   void StartRun(std::vector<InputEvent>& out, const ControlLogic& logic);
   void Steer(std::vector<InputEvent>& out, Vector3 player);
   float ChooseTargetX(Vector3 player);
+  void GatherCandidates();
   float WeaveX();
   void Press(std::vector<InputEvent>& out, float x, float y);
   void Lift(std::vector<InputEvent>& out);
@@ -40,5 +42,14 @@ class RunAutopilot : public InputSource {
   float weavePhase_ = 0;
   float weaveRate_ = 0;
   float weaveWidth_ = 0;
+  // The scene's objects it may seek or avoid (by tag, which objects get when they are made),
+  // in scene order; gathered again whenever an object joins or leaves the scene.
+  struct Candidate {
+    const GameObject* object;
+    Interest interest;
+  };
+  std::vector<Candidate> candidates_;
+  const Scene* candidatesScene_ = nullptr;
+  uint64_t candidatesRevision_ = 0;
   RunAutopilotNavigator navigator_;  // last: it draws from the stream above
 };

@@ -97,46 +97,38 @@ void Inventory::Guard() {
 // Reading.
 
 int Inventory::GetCoin() {
-  Guard();
   return Decrypt(coin_1);
 }
 
 int Inventory::GetDiamond() {
-  Guard();
   return Decrypt(diamond);
 }
 
 int Inventory::GetUpgradeCount() {
-  Guard();
   return Decrypt(upgradeCount);
 }
 
 int Inventory::GetItemLevel(ItemType type) {
-  Guard();
   return Decrypt(itemLevel[Index(type)]);
 }
 
 int Inventory::GetItemHave(ItemType type) {
-  Guard();
   return Decrypt(itemHave[Index(type)]);
 }
 
 bool Inventory::IsItemHave(ItemType type) { return GetItemHave(type) > 0; }
 
 int Inventory::GetStageCoin() {
-  Guard();
   return Decrypt(lootCoins);
 }
 
 ItemType Inventory::GetItemTypeInSlot(int slotNumber) {
-  Guard();
   return static_cast<ItemType>(Decrypt(itemSlot[SlotIndex(slotNumber)]));
 }
 
 const ItemInfo& Inventory::GetItemInfoInSlot(int slotNumber) { return GetItemInfo(GetItemTypeInSlot(slotNumber)); }
 
 int Inventory::IsItemInSlot(ItemType type) {
-  Guard();
   for (int i = 0; i < MAX_ITEM_SLOT; ++i)
     if (Decrypt(itemSlot[static_cast<size_t>(i)]) == static_cast<int32_t>(type)) return i;
   return -1;
@@ -156,9 +148,13 @@ void Inventory::SetDiamonds(int value) {
   Seal();
 }
 
-void Inventory::AddCoin(int value) { SetCoin(SaturatedSum(GetCoin(), value)); }
+void Inventory::AddCoin(int value) {
+  Guard();
+  SetCoin(SaturatedSum(GetCoin(), value)); }
 
-void Inventory::AddDia(int value) { SetDiamonds(SaturatedSum(GetDiamond(), value)); }
+void Inventory::AddDia(int value) {
+  Guard();
+  SetDiamonds(SaturatedSum(GetDiamond(), value)); }
 
 void Inventory::SetUpgradeCount(int v) {
   Guard();
@@ -178,7 +174,9 @@ void Inventory::SetItemLevel(ItemType type, int value) {
   Seal();
 }
 
-void Inventory::AddItemLevel(ItemType type, int value) { SetItemLevel(type, SaturatedSum(GetItemLevel(type), value)); }
+void Inventory::AddItemLevel(ItemType type, int value) {
+  Guard();
+  SetItemLevel(type, SaturatedSum(GetItemLevel(type), value)); }
 
 void Inventory::SetItemHave(ItemType type, int have) {
   Guard();
@@ -188,7 +186,9 @@ void Inventory::SetItemHave(ItemType type, int have) {
 
 void Inventory::SetItemHave(int type, int have) { SetItemHave(static_cast<ItemType>(type), have); }
 
-void Inventory::AddItemHave(ItemType type, int value) { SetItemHave(type, SaturatedSum(GetItemHave(type), value)); }
+void Inventory::AddItemHave(ItemType type, int value) {
+  Guard();
+  SetItemHave(type, SaturatedSum(GetItemHave(type), value)); }
 
 void Inventory::UpgradeItem(ItemType t) {
   AddItemLevel(t, 1);
@@ -196,6 +196,7 @@ void Inventory::UpgradeItem(ItemType t) {
 }
 
 bool Inventory::PurchaseOrUpgradeItem(ItemType type, int value) {
+  Guard();
   const ItemInfo& info = GetItemInfo(type);
   const int price = GetPreferredPrice(type);
   if (GetCoin() < price) return false;
@@ -215,6 +216,7 @@ bool Inventory::ConsumeItem(ItemType type, int value) {
 }
 
 bool Inventory::ConsumeItem(int slotNumber, int /*value*/) {
+  Guard();
   const ItemType type = GetItemTypeInSlot(slotNumber);
   const auto index = static_cast<int32_t>(type);
   if (index < 0 || index >= ITEM_TYPE_COUNT) return false;  // a slot value with no catalogue entry

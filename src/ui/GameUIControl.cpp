@@ -62,6 +62,11 @@ std::string Fixed2(float v, const char* suffix) {
   std::snprintf(buf, sizeof buf, "%.2f%s", static_cast<double>(v), suffix);
   return buf;
 }
+// The gift's mark: a value of another type than the one written (a damaged or edited file)
+// counts as taken, so that it never pays twice.
+bool OpeningGiftTaken() {
+  return PlayerPrefs::HasKey(kOpenEventKey) && PlayerPrefs::GetInt(kOpenEventKey, kOpenEventTaken) == kOpenEventTaken;
+}
 }  // namespace
 
 void GameUIControl::Awake() {
@@ -428,7 +433,7 @@ void GameUIControl::OnClickShowAchievements() {
 // ---------------------------------------------------------------- home panels
 
 void GameUIControl::OpenEventControl() {
-  UiSwitch::Show(openeventButton, PlayerPrefs::GetInt(kOpenEventKey) != kOpenEventTaken);
+  UiSwitch::Show(openeventButton, !OpeningGiftTaken());
 }
 
 void GameUIControl::OnClickOpenEventPannel() {
@@ -437,7 +442,7 @@ void GameUIControl::OnClickOpenEventPannel() {
 
 void GameUIControl::OnClickEventItemGet() {
   // A second press (the panel can be shown again by the scene) must not pay twice.
-  if (PlayerPrefs::GetInt(kOpenEventKey) == kOpenEventTaken) {
+  if (OpeningGiftTaken()) {
     UiSwitch::Show(openEvetPannel, false);
     return;
   }

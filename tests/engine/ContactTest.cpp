@@ -1,5 +1,6 @@
 // Contacts: raised once when an overlap begins, on both sides, never for switched-off
 // colliders or layers that ignore each other, and again after a collider comes back.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,5 +106,80 @@ TEST_F(ContactTest, AHandlerMaySwitchItsObjectOff) {
   Step();
   EXPECT_FALSE(enemy_->activeSelf());
   EXPECT_EQ(HitsOf(player_).size(), 1u);
+}
+}  // namespace
+
+namespace {
+// Many boxes on a small field, some of them bodies, some on a layer the bodies' layer ignores:
+// every begun overlap that involves a body is reported exactly once, touching edges included,
+// whether the engine pairs each body with every box (few bodies) or sweeps (many).
+class ContactFieldTest : public EngineTest {
+ protected:
+  struct Placed {
+    GameObject* go;
+    Rect r;
+    bool body;
+  };
+  // A small fixed generator, so each case lays out the same field.
+  uint32_t Next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return state_ >> 8;
+  }
+  float Coord(int steps) { return 0.25f * static_cast<float>(Next() % static_cast<uint32_t>(steps)); }
+  std::vector<Placed> Field(int boxes, int bodies) {
+    Physics2D::IgnoreLayerCollision(3, 4);
+    std::vector<Placed> out;
+    for (int i = 0; i < boxes; ++i) {
+      GameObject* go = GameObject::Create("b" + std::to_string(i));
+      const Vector2 at{Coord(40), Coord(40)};
+      const Vector2 size{0.5f + Coord(6), 0.5f + Coord(6)};
+      go->transform().localPosition = at;
+      go->AddComponent<BoxCollider2D>()->size = size;
+      const bool body = i < bodies;
+      if (body) go->AddComponent<Rigidbody2D>();
+      go->layer = body ? 3 : (i % 7 == 0 ? 4 : 0);
+      go->AddComponent<Listener>();
+      out.push_back({go, {at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y}, body});
+    }
+    return out;
+  }
+  uint32_t state_ = 12345;
+};
+
+struct FieldCase {
+  const char* name;
+  int boxes;
+  int bodies;
+};
+const FieldCase kFields[] = {{"one body", 120, 1}, {"a few bodies", 120, 5}, {"many bodies", 120, 40}};
+
+TEST_F(ContactFieldTest, EveryOverlapWithABodyIsReportedOnceOnBothSides) {
+  for (const FieldCase& fc : kFields) {
+    TearDown();  // a fresh engine for each field
+    SetUp();
+    state_ = 12345u + static_cast<uint32_t>(fc.bodies);
+    const std::vector<Placed> field = Field(fc.boxes, fc.bodies);
+    RunFrames(3);
+    size_t expectedPairs = 0;
+    for (size_t i = 0; i < field.size(); ++i) {
+      std::vector<std::string> expected;
+      for (size_t j = 0; j < field.size(); ++j) {
+        if (i == j) continue;
+        const Placed& a = field[i];
+        const Placed& b = field[j];
+        if (!a.body && !b.body) continue;
+        if (Physics2D::GetIgnoreLayerCollision(a.go->layer, b.go->layer)) continue;
+        if (b.r.x > a.r.xMax() || a.r.x > b.r.xMax() || b.r.y > a.r.yMax() || a.r.y > b.r.yMax()) continue;
+        expected.push_back(b.go->name);
+        expectedPairs += i < j ? 1 : 0;
+      }
+      std::vector<std::string> got = field[i].go->GetComponent<Listener>()->hits;
+      std::sort(got.begin(), got.end());
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(got, expected) << fc.name << ", box " << i;
+    }
+    EXPECT_EQ(engine_->physics().contactCount(), expectedPairs) << fc.name;
+    EXPECT_GT(expectedPairs, 1u) << fc.name << ": the field should hold overlaps";
+  }
 }
 }  // namespace

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "../engine/DataDirFixture.h"
+#include "menus/MenuSceneFixture.h"
+#include "ui/ResultPanel.h"
 
 namespace {
 constexpr int kKills = 200;
@@ -260,4 +262,72 @@ TEST_F(CrashSafetyTest, ReadOnlyFolderKeepsOldFilesAndValuesInMemory) {
   EXPECT_EQ(after.gold, 700);
   EXPECT_EQ(after.prefs, 700);
   EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+}
+
+// The same kills on the real end of a run: the results screen adds the run's distance to the
+// records and its coins to the inventory, in one commit, over and over until killed. After
+// every kill the two files agree on how many runs ended, and no run counts twice or half.
+namespace {
+constexpr int kFlowKills = 60;
+constexpr int kRunCoins = 40;
+constexpr float kRunMetres = 100.0f;
+
+class CrashSafetyFlowTest : public MenuSceneTest {
+ protected:
+  // In the child: ends runs for ever, reporting each one once it is saved.
+  [[noreturn]] void EndRunsForEver(int reportFd) {
+    OpenMenus();
+    ResultPanel* panel = ui->resultPanel;
+    for (int run = 1;; ++run) {
+      logic->earnCoin = kRunCoins;
+      logic->distance = kRunMetres;
+      panel->isShowedGameOverPannel = false;
+      panel->ShowGameOverPannel();
+      if (::write(reportFd, &run, sizeof run) != static_cast<ssize_t>(sizeof run)) _exit(4);
+    }
+  }
+
+  // A restart: the folder opened again (finishing a commit cut short), the stores read.
+  std::pair<int, int> RunsOnDisk(const std::string& data) {
+    ForgetStores();
+    FileSystem::SetPersistentDataPath(data);
+    return {Inventory::Instance().GetCoin() / kRunCoins,
+            static_cast<int>(GameRecordManager::Instance().GetRecordDistance() / kRunMetres)};
+  }
+};
+}  // namespace
+
+TEST_F(CrashSafetyFlowTest, KilledWhileRunsEndTheRecordsAndTheGoldAlwaysAgree) {
+  const std::string data = FileSystem::PersistentDataPath();
+  std::mt19937 rng(20261226);
+  std::uniform_int_distribution<int> delay(0, kMaxKillDelayMicros);
+  int total = 0, cutInCommit = 0;
+  for (int kill = 0; kill < kFlowKills; ++kill) {
+    const auto [before, beforeRecords] = RunsOnDisk(data);
+    ASSERT_EQ(before, beforeRecords);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      EndRunsForEver(fds[1]);
+    }
+    ::close(fds[1]);
+    const int first = LastReported(fds[0], true);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
+    ::kill(pid, SIGKILL);
+    const int last = std::max(first, LastReported(fds[0], false));
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+    cutInCommit += FileSystem::Exists(data + "/commit.journal");
+    const auto [gold, records] = RunsOnDisk(data);
+    ASSERT_EQ(gold, records) << "kill " << kill << ": the inventory and the records disagree";
+    ASSERT_TRUE(gold == before + last || gold == before + last + 1) << "kill " << kill << ": " << gold;
+    total += gold - before;
+  }
+  std::printf("crash safety, real run ends: %d kills (%d inside a commit), %d runs saved\n", kFlowKills, cutInCommit,
+              total);
 }

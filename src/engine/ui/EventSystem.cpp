@@ -69,10 +69,11 @@ Graphic* HitTree(const GameObject& go, const Affine2D& parentM, const Rect& pare
   const auto& children = go.transform().children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (Graphic* hit = HitTree(*(*it)->gameObject(), m, r, point, false)) return hit;
+  if (!inside) return nullptr;
   const auto& comps = go.components();
   for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
     auto* gr = dynamic_cast<Graphic*>(it->get());
-    if (gr != nullptr && inside && gr->raycastTarget && gr->isActiveAndEnabled()) return gr;
+    if (gr != nullptr && gr->raycastTarget && gr->isActiveAndEnabled()) return gr;
   }
   return nullptr;
 }

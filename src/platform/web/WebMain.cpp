@@ -14,6 +14,7 @@
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/SaveStatus.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -71,6 +72,8 @@ Options QueryOptions() {
   return options;
 }
 
+bool savesReadBack = true;
+
 // Sets up a recording or a replay as the desktop game does; a refused replay starts the game.
 Options StartSession() {
   Options options = QueryOptions();
@@ -83,6 +86,9 @@ Options StartSession() {
     session->PrepareDataFolder(options, kDataDir);
   }
   FileSystem::SetPersistentDataPath(session->replaying() ? kReplayDataDir : kDataDir);
+  // Saves that could not be read back are not saved over: the game plays on without saving.
+  if (!savesReadBack && !session->replaying())
+    FileSystem::RunWithoutSaving(kDataDir, "saved data could not be read from the browser's storage");
   // Dates: the real date at start plus the device clock, which a replay feeds back.
   const std::string clock = session->replaying() ? session->recordedClock() : DateTime::Now().ToString();
   DateTime start;
@@ -127,6 +133,20 @@ EMSCRIPTEN_KEEPALIVE void uprush_web_start() {
   if (options.autopilot) GameSetup::EnableAutopilot();
   // 0 frames per second: paced by requestAnimationFrame.
   emscripten_set_main_loop(&RunFrame, 0, 0);
+}
+
+// The page could not read the saves back from the browser's storage.
+EMSCRIPTEN_KEEPALIVE void uprush_web_start_without_saves() {
+  savesReadBack = false;
+  uprush_web_start();
+}
+
+// Whether the last write of the data folder to the browser's storage worked.
+EMSCRIPTEN_KEEPALIVE void uprush_web_saves_stored(int stored) {
+  if (stored != 0)
+    SaveStatus::Recovered("browser storage");
+  else
+    SaveStatus::Report("browser storage", "saves could not be written to the browser's storage");
 }
 
 // Runs one frame at once. A hidden page gets no animation frames, so the page calls this
