@@ -38,7 +38,11 @@ void FrameStats::NoteGap(double ms, const Engine& engine) {
   longestGapMs_ = std::max(longestGapMs_, ms);
   if (ms <= kHitchMs || gaps_.size() >= kMaxGaps) return;
   const Scene* scene = engine.activeScene();
-  gaps_.push_back({static_cast<float>(ms), engine.time(), scene != nullptr ? scene->buildIndex() : -1});
+  const FrameProfile& p = engine.profile();
+  const double update = p.input + p.fixed + p.update + p.coroutines + p.tweens + p.late + p.scene;
+  gaps_.push_back({static_cast<float>(ms), engine.time(), scene != nullptr ? scene->buildIndex() : -1,
+                   static_cast<float>(update / 1000.0), static_cast<float>(p.render / 1000.0),
+                   static_cast<float>(p.present / 1000.0)});
 }
 
 void FrameStats::Record(const Engine& engine) {
@@ -102,6 +106,9 @@ bool FrameStats::Write(const std::string& path, const Engine& engine) const {
     json.Key("ms").Float(g.ms);
     json.Key("gameSeconds").Float(g.gameSeconds);
     json.Key("scene").Int(g.scene);
+    json.Key("updateMs").Float(g.updateMs);
+    json.Key("renderMs").Float(g.renderMs);
+    json.Key("presentMs").Float(g.presentMs);
     json.EndObject();
   }
   json.EndArray();

@@ -21,10 +21,13 @@ class FrameStats {
   static double Mean(const std::vector<float>& v);
   static double Percentile(std::vector<float> v, double p);
 
-  // A wait between two presented frames longer than a hitch: when it ended and where.
+  // A wait between two presented frames longer than a hitch: when it ended, where, and how
+  // much of it the frame's update (scene loading and starts included), drawing and
+  // presenting took (the rest is the wait before the frame began).
   struct Gap {
     float ms = 0, gameSeconds = 0;
     int scene = -1;
+    float updateMs = 0, renderMs = 0, presentMs = 0;
   };
   void NoteGap(double ms, const Engine& engine);
 

@@ -167,8 +167,7 @@ bool SdlGlyphAtlas::Place(SDL_Surface* s, const SDL_Rect& ink, Glyph& g) {
     if (p.shelfY + ink.h + kPadding <= kPageSize) {
       g.page = static_cast<int16_t>(pages_.size() - 1);
       g.src = {p.shelfX, p.shelfY, ink.w, ink.h};
-      const auto* pixels = static_cast<const Uint8*>(s->pixels) + ink.y * s->pitch + ink.x * 4;
-      SDL_UpdateTexture(p.texture, &g.src, pixels, s->pitch);
+      Upload(p.texture, s, ink, g.src);
       p.shelfX += ink.w + kPadding;
       p.shelfHeight = std::max(p.shelfHeight, ink.h);
       return true;
@@ -187,11 +186,25 @@ bool SdlGlyphAtlas::NewPage() {
   }
   ++texturesCreated_;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  // Clear, so filtering at a glyph's edge never picks up what was there before.
-  const std::vector<Uint32> clear(static_cast<size_t>(kPageSize) * kPageSize, 0x00FFFFFFu);
-  SDL_UpdateTexture(t, nullptr, clear.data(), kPageSize * 4);
+  // Not cleared: each glyph brings its own clear border (Upload), and filtering never
+  // reaches further than that (clearing a whole page cost the first frame 8 MB of copying).
   pages_.push_back({t, 0, 0, 0});
   return true;
+}
+
+void SdlGlyphAtlas::Upload(SDL_Texture* page, const SDL_Surface* s, const SDL_Rect& ink, const SDL_Rect& at) {
+  // The glyph's ink with a clear (transparent white) frame of one pixel around it, cut at
+  // the page's edges; the frame lies in the padding, which no other glyph's ink uses.
+  const int x0 = std::max(0, at.x - kPadding), y0 = std::max(0, at.y - kPadding);
+  const int x1 = std::min(kPageSize, at.x + at.w + kPadding), y1 = std::min(kPageSize, at.y + at.h + kPadding);
+  const int w = x1 - x0;
+  uploadBuffer_.assign(static_cast<size_t>(w) * static_cast<size_t>(y1 - y0), 0x00FFFFFFu);
+  for (int y = 0; y < at.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + (ink.y + y) * s->pitch) + ink.x;
+    std::copy(row, row + at.w, uploadBuffer_.begin() + static_cast<std::ptrdiff_t>((at.y - y0 + y) * w + (at.x - x0)));
+  }
+  const SDL_Rect framed{x0, y0, w, y1 - y0};
+  SDL_UpdateTexture(page, &framed, uploadBuffer_.data(), w * 4);
 }
 
 void SdlGlyphAtlas::Reset() {

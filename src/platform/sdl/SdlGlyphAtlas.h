@@ -54,6 +54,7 @@ class SdlGlyphAtlas {
   Glyph Rasterise(uint32_t codepoint, int pixelSize, bool bold, int outline);
   bool Place(SDL_Surface* s, const SDL_Rect& ink, Glyph& g);
   bool NewPage();
+  void Upload(SDL_Texture* page, const SDL_Surface* s, const SDL_Rect& ink, const SDL_Rect& at);
   void Reset();
   TTF_Font* FontFor(bool bold, int pixelSize, int outline);
   void DrawLayer(const DrawCommand& c, const Letterbox& box, int pixelSize, int outline, Color color, float dx,
@@ -66,5 +67,6 @@ class SdlGlyphAtlas {
   std::vector<Glyph> table_;  // open addressing by key
   size_t glyphCount_ = 0;
   std::vector<Page> pages_;
+  std::vector<Uint32> uploadBuffer_;  // one framed glyph on its way to a page
   uint64_t misses_ = 0, texturesCreated_ = 0;
 };
