@@ -118,6 +118,13 @@ SdlAudio::SdlAudio() : limiter_(kMakeUp, kCeiling, kReleaseSeconds, kFrequency) 
 
 SdlAudio::~SdlAudio() { Close(); }
 
+void SdlAudio::ChooseConvertersEarly() {
+  SDL_GetCPUCount();
+  SDL_HasSSE2();
+  SDL_AudioCVT conversion;
+  SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, kFrequency / 2, AUDIO_S16SYS, 2, kFrequency);
+}
+
 void SdlAudio::Close() {
   if (state_ == State::Open) {
     Mix_SetPostMix(nullptr, nullptr);

@@ -23,6 +23,11 @@ class SdlAudio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  // SDL chooses its CPU-specific paths (sound format converters among them) the first time
+  // each is needed, with no lock. Call this on the main thread before any other thread uses
+  // SDL (the picture decoders), or a sound converted while a picture is blitted can find no
+  // converter, and every sound of the session then fails to load.
+  static void ChooseConvertersEarly();
   // Frees every clip and closes the device (before SDL itself shuts down).
   void Close();
   int LoadClip(const std::string& file);  // -1 when the file cannot be read

@@ -76,6 +76,7 @@ bool SdlBackend::Open(int windowWidth, int windowHeight, std::string& error) {
   if (window_ == nullptr) return Fail(std::string("cannot open the window: ") + SDL_GetError(), error);
   SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
   if (!CreateRenderer(error)) return Fail(error, error);
+  SdlAudio::ChooseConvertersEarly();  // before the picture decoders' threads start
   store_.Open(renderer_);
   const Letterbox box = OutputBox();
   store_.BeginFrame(box.scaleX, box.scaleY, 0);
