@@ -1,12 +1,9 @@
 #pragma once
 // The short notice a player sees when a rewarded video cannot be shown (none has loaded yet)
 // or was closed before its end: a strip over the screens that goes away by itself.
-#include "engine/Component.h"
+#include "ui/NoticeStrip.h"
 
-class GameObject;
-class Text;
-
-class AdNotice : public Component {
+class AdNotice : public NoticeStrip {
  public:
   static constexpr const char* NOT_READY = "광고를 아직 불러오지 못했어요. 잠시 후 다시 시도해 주세요.";
   static constexpr const char* CLOSED_EARLY = "광고를 끝까지 보지 않아 보상을 받지 못했어요.";
@@ -17,16 +14,8 @@ class AdNotice : public Component {
   // Shows `text` on the notice of the running game, if there is one.
   static void Tell(const char* text);
 
-  void Show(const char* text);
-  bool Showing() const;
-  const Text* label() const { return label_; }
+  void Show(const char* text) { ShowText(text); }
 
-  void Update() override;
   void OnDestroy() override;
   ~AdNotice() override;
-
- private:
-  GameObject* strip_ = nullptr;
-  Text* label_ = nullptr;
-  float left_ = 0;
 };

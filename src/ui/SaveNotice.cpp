@@ -1,10 +1,5 @@
 #include "ui/SaveNotice.h"
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
 
 namespace {
 constexpr int kSortingOrder = 1200;  // above the store's dialog and the advertisements
@@ -18,16 +13,10 @@ void Notify(SaveStatus::Kind kind) {
 }  // namespace
 
 SaveNotice* SaveNotice::Create() {
-  GameObject* root = UiFactory::CanvasRoot("SaveNotice", kSortingOrder);
-  auto* notice = root->AddComponent<SaveNotice>();
-  Image* strip = UiFactory::Picture(&root->transform(), "saveNoticeStrip",
-                                    UiFactory::Box::At({0, -260}, {1000, 130}, {0.5f, 1.0f}), nullptr, kStripColor);
-  notice->label_ = UiFactory::Label(&strip->transform(), "saveNoticeLabel", UiFactory::Box::Stretch(), "", kFontSize);
-  notice->strip_ = strip->gameObject();
-  notice->strip_->SetActive(false);
-  instance = notice;
+  instance = Build<SaveNotice>({"SaveNotice", kSortingOrder, UiFactory::Box::At({0, -260}, {1000, 130}, {0.5f, 1.0f}),
+                                kStripColor, kFontSize, kShowSeconds});
   SaveStatus::SetNotifier(&Notify);
-  return notice;
+  return instance;
 }
 
 const char* SaveNotice::TextOf(SaveStatus::Kind kind) {
@@ -42,20 +31,6 @@ const char* SaveNotice::TextOf(SaveStatus::Kind kind) {
       return "저장 파일이 손상되어 이전 기록을 불러왔어요.";
   }
   return "";
-}
-
-void SaveNotice::Show(SaveStatus::Kind kind) {
-  label_->text = TextOf(kind);
-  strip_->SetActive(true);
-  left_ = kShowSeconds;
-}
-
-bool SaveNotice::Showing() const { return strip_->activeSelf(); }
-
-void SaveNotice::Update() {
-  if (left_ <= 0) return;
-  left_ -= Time::unscaledDeltaTime();
-  if (left_ <= 0) strip_->SetActive(false);
 }
 
 void SaveNotice::OnDestroy() {

@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "e2e/WindowRun.h"
+
 namespace {
 const std::string kHere = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/'));
 constexpr float kSessionSeconds = 52.0f;
@@ -44,16 +46,8 @@ const Shot kShots[] = {
     {"run", 14.0f, "Play"}, {"revive", 46.8f, "Wait"}, {"results", 51.5f, "GameOver"},
 };
 
-bool Have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using e2e::Have;
+using e2e::ReadFile;
 
 // What the recorded mix holds: samples at full scale and the seconds without music.
 struct MixStats {

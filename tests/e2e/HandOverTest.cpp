@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "e2e/WindowRun.h"
 #include "support/JsonTree.h"
 
 namespace {
@@ -25,16 +26,8 @@ constexpr int kShots = 51;
 // fade step well under half that.
 constexpr double kHardCut = 45;
 
-bool Have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using e2e::Have;
+using e2e::ReadFile;
 
 TEST(HandOver, TheIntroFadesIntoTheHomeScreenWithoutAHardCut) {
   if (!Have("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (Debian packages xvfb xauth)";

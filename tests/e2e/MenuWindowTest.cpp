@@ -11,19 +11,13 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "e2e/WindowRun.h"
+
 namespace {
 const std::string kHere = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/'));
 
-bool Have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using e2e::Have;
+using e2e::ReadFile;
 
 class MenuWindow : public ::testing::TestWithParam<const char*> {
  protected:
