@@ -104,9 +104,11 @@ class RunSceneTest : public ::testing::Test {
     SetUp();
   }
 
-  // Loads the main scene as the application does and lets its first frame run.
-  void LoadMainScene() {
+  // Loads the main scene as the application does and lets its first frame run; `fps` is the
+  // headless device's refresh rate.
+  void LoadMainScene(double fps = 60.0) {
     backend_ = std::make_unique<HeadlessBackend>();
+    backend_->SetFrameRate(fps);
     engine_ = std::make_unique<Engine>(*backend_);
     engine_->SetFixedStepHook(&RecordStep);
     GameSetup::RegisterScenes();

@@ -3,41 +3,13 @@
 #include "run/RunSceneFixture.h"
 
 namespace {
-// The headless device at another refresh rate.
-class RateBackend : public HeadlessBackend {
- public:
-  explicit RateBackend(double hz) : hz_(hz) {}
-  double Now() override { return static_cast<double>(frames_++) / hz_; }
-
- private:
-  double hz_;
-  uint64_t frames_ = 0;
-};
-
-class ReviveOfferTimingTest : public RunSceneTest {
- protected:
-  void LoadAt(double hz) {
-    backend_ = std::make_unique<RateBackend>(hz);
-    engine_ = std::make_unique<Engine>(*backend_);
-    GameSetup::RegisterScenes();
-    engine_->LoadSceneNow(Environment::MAIN_SCENE_NUMBER);
-    logic = ControlLogic::instance;
-    ASSERT_NE(logic, nullptr);
-    manager = Find("ControlManager")->GetComponent<ControlManager>();
-    camera = Find("Main Camera");
-    pet = Find("pet");
-    ui = GameUIControl::instance;
-    Frames(1);
-    ui->AllCloseStartMenu();
-    Frames(1);
-  }
-};
+using ReviveOfferTimingTest = RunSceneTest;
 
 TEST_F(ReviveOfferTimingTest, TheCountDownLasts4Point5SecondsAtAnyRefreshRate) {
   for (const double hz : {30.0, 60.0, 144.0}) {
     SCOPED_TRACE(std::to_string(hz) + " frames a second");
     Fresh();
-    LoadAt(hz);
+    LoadMainScene(hz);
     TouchNothingOnTheTrack();
     Down(kFingerX, kFingerY);
     Frames(1);
